@@ -1,0 +1,51 @@
+#include "app/app.hpp"
+
+#include <cstdio>
+#include <system_error>
+
+#include "app/builtin_scene.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
+
+namespace app {
+
+int runApp(const Options& options) {
+    platform::setLogLevel(options.logLevel);
+
+    platform::EngineConfig config;
+    config.headless = options.headless;
+    config.dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(config.dataDir, ec);
+    if (ec) {
+        std::fprintf(stderr, "skyramp: cannot create the data folder %s: %s\n", config.dataDir.c_str(),
+                     ec.message().c_str());
+        return 2;
+    }
+
+    std::unique_ptr<platform::Clock> clock;
+    platform::ManualClock* manual = nullptr;
+    if (options.fixedDt) {
+        auto m = std::make_unique<platform::ManualClock>();
+        manual = m.get();
+        clock = std::move(m);
+    }
+    platform::Engine engine(config, std::move(clock));
+    addBuiltinScenes(engine.scenes());
+    engine.scenes().loadScene(0);
+
+    const platform::Time& t = engine.time();
+    while (!engine.quitRequested()) {
+        if (manual) manual->advance(*options.fixedDt);
+        engine.frame();
+        if (t.frameCount == 1 && engine.scenes().activeIndex() < 0) {
+            std::fprintf(stderr, "skyramp: %s\n", engine.scenes().lastError().c_str());
+            return 2;
+        }
+        if (options.frames && t.frameCount >= *options.frames) break;
+        if (options.seconds && t.time >= *options.seconds) break;
+    }
+    return 0;
+}
+
+}  // namespace app

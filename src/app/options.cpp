@@ -1,0 +1,120 @@
+#include "app/options.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace app {
+namespace {
+
+bool parseDouble(const std::string& s, double& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end && std::isfinite(out);
+}
+
+bool parseInt(const std::string& s, long long& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+struct Flag {
+    const char* valueName;  // nullptr: takes no value
+    const char* help;
+    // Returns an error ("" when fine) for the given value.
+    std::function<std::string(Options&, const std::string&)> apply;
+};
+
+const std::map<std::string, Flag>& flags() {
+    static const std::map<std::string, Flag> table = {
+        {"--help", {nullptr, "show this help and exit", [](Options& o, const std::string&) { o.help = true; return std::string(); }}},
+        {"--version", {nullptr, "print the version and exit", [](Options& o, const std::string&) { o.version = true; return std::string(); }}},
+        {"--headless", {nullptr, "run without a window or sound device", [](Options& o, const std::string&) { o.headless = true; return std::string(); }}},
+        {"--seconds", {"S", "stop after S seconds of game time", [](Options& o, const std::string& v) {
+             double d;
+             if (!parseDouble(v, d) || d < 0) return std::string("expects a number of seconds >= 0");
+             o.seconds = d;
+             return std::string();
+         }}},
+        {"--frames", {"N", "stop after N frames", [](Options& o, const std::string& v) {
+             long long n;
+             if (!parseInt(v, n) || n < 0) return std::string("expects a whole number >= 0");
+             o.frames = n;
+             return std::string();
+         }}},
+        {"--fixed-dt", {"S", "advance the clock by exactly S seconds each frame (deterministic runs)", [](Options& o, const std::string& v) {
+             double d;
+             if (!parseDouble(v, d) || d <= 0 || d > 1) return std::string("expects seconds in (0, 1]");
+             o.fixedDt = d;
+             return std::string();
+         }}},
+        {"--data-dir", {"DIR", "where the settings store and files go", [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("expects a folder");
+             o.dataDir = v;
+             return std::string();
+         }}},
+        {"--log-level", {"LEVEL", "debug, info, warning (default), error or off", [](Options& o, const std::string& v) {
+             return platform::parseLogLevel(v, o.logLevel) ? std::string() : std::string("expects debug, info, warning, error or off");
+         }}},
+    };
+    return table;
+}
+
+}  // namespace
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::string value;
+        bool hasValue = false;
+        if (const size_t eq = name.find('='); eq != std::string::npos && name.rfind("--", 0) == 0) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            hasValue = true;
+        }
+        auto it = flags().find(name);
+        if (it == flags().end()) {
+            r.error = "unknown option '" + name + "' (see --help)";
+            return r;
+        }
+        const Flag& flag = it->second;
+        if (flag.valueName && !hasValue) {
+            if (i + 1 >= args.size()) {
+                r.error = "option " + name + " expects a value " + flag.valueName;
+                return r;
+            }
+            value = args[++i];
+        } else if (!flag.valueName && hasValue) {
+            r.error = "option " + name + " takes no value";
+            return r;
+        }
+        if (std::string e = flag.apply(r.options, value); !e.empty()) {
+            r.error = "option " + name + " " + e + ", got '" + value + "'";
+            return r;
+        }
+    }
+    return r;
+}
+
+std::string usageText() {
+    std::string text = "usage: skyramp [options]\n\nA stunt-driving game of ramps, jumps and countdown clocks.\n\noptions:\n";
+    for (const auto& [name, flag] : flags()) {
+        std::string left = "  " + name + (flag.valueName ? std::string(" ") + flag.valueName : "");
+        if (left.size() < 24) left.resize(24, ' ');
+        text += left + " " + flag.help + "\n";
+    }
+    return text;
+}
+
+std::filesystem::path defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "skyramp";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "skyramp";
+    return std::filesystem::current_path() / "skyramp-data";
+}
+
+}  // namespace app

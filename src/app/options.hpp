@@ -1,0 +1,33 @@
+#pragma once
+// The game's command line.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/log.hpp"
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::optional<double> seconds;      // stop after this much game time
+    std::optional<long long> frames;    // stop after this many frames
+    std::optional<double> fixedDt;      // every frame advances the clock by exactly this
+    std::filesystem::path dataDir;      // empty: the XDG data dir
+    platform::LogLevel logLevel = platform::LogLevel::Warning;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // one line naming the option; empty on success
+};
+
+[[nodiscard]] ParseResult parseOptions(const std::vector<std::string>& args);
+[[nodiscard]] std::string usageText();
+// $XDG_DATA_HOME/skyramp, or ~/.local/share/skyramp.
+[[nodiscard]] std::filesystem::path defaultDataDir();
+
+}  // namespace app

@@ -1,0 +1,146 @@
+#include "platform/core/engine.hpp"
+
+#include <algorithm>
+
+#include "platform/core/log.hpp"
+
+namespace platform {
+namespace {
+
+Engine* gCurrent = nullptr;
+
+struct ModuleEntry {
+    int order;
+    ModuleFactory make;
+};
+std::vector<ModuleEntry>& moduleFactories() {
+    static std::vector<ModuleEntry> list;
+    return list;
+}
+
+}  // namespace
+
+bool registerModule(int order, ModuleFactory factory) {
+    moduleFactories().push_back({order, std::move(factory)});
+    return true;
+}
+
+Engine* Engine::current() { return gCurrent; }
+
+Engine& engine() { return *gCurrent; }
+
+Time& time() { return gCurrent->time(); }
+
+Engine::Engine(EngineConfig config, std::unique_ptr<Clock> clock)
+    : config_(std::move(config)), clock_(clock ? std::move(clock) : std::make_unique<RealClock>()), previous_(gCurrent) {
+    gCurrent = this;
+    lastClock_ = clock_->now();
+    auto factories = moduleFactories();
+    std::stable_sort(factories.begin(), factories.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
+    for (auto& f : factories) modules_.push_back(f.make(*this));
+}
+
+Engine::~Engine() {
+    for (Component* c : scene_.components())
+        if (c && !c->destroying() && c->gameObject().activeInHierarchy()) c->onApplicationQuit();
+    scene_.destroyAll();
+    // Modules go last-made first: later ones may stand on earlier ones.
+    while (!modules_.empty()) modules_.pop_back();
+    gCurrent = previous_;
+}
+
+void Engine::run() {
+    while (!quitRequested_) frame();
+}
+
+void Engine::frame() {
+    // 1. A scene asked for last frame replaces the old one before anything else runs.
+    applyPendingLoad();
+    // 2. Time.
+    readClock();
+    // 3. Input edges for this frame.
+    for (auto& m : modules_) m->beginFrame();
+    // 4. Components enabled since the last frame get their start before any update.
+    runStarts();
+    // 5. Physics-rate work.
+    runFixedSteps();
+    // 6. Per-frame behaviour.
+    const auto& comps = scene_.components();
+    for (size_t i = 0, n = comps.size(); i < n; ++i) {
+        Component* c = comps[i];
+        if ((c->hooks() & Component::kUpdate) && c->started_ && c->isActiveAndEnabled()) c->update();
+    }
+    // 7. Delayed work that is due.
+    scheduler_.resumeFrameWaits();
+    scheduler_.fireDueCalls();
+    // 8. Cameras and followers, after everything has moved.
+    for (size_t i = 0, n = comps.size(); i < n; ++i) {
+        Component* c = comps[i];
+        if ((c->hooks() & Component::kLateUpdate) && c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
+    }
+    for (auto& m : modules_) m->afterLateUpdate();
+    // 9. Destroys asked for this frame, then the picture.
+    scene_.flushDestroys();
+    for (auto& m : modules_) m->render();
+    ++time_.frameCount;
+}
+
+void Engine::applyPendingLoad() {
+    if (!scenes_.loadPending()) return;
+    Scene staging(false);
+    if (!scenes_.buildPending(staging)) return;  // the error is logged; the old scene runs on
+    for (auto& m : modules_) m->sceneUnloading();
+    scene_.unloadNonPersistent();
+    scene_.adoptAll(staging);
+    scene_.runLifecycle();
+    for (auto& m : modules_) m->sceneLoaded();
+}
+
+void Engine::readClock() {
+    const double now = clock_->now();
+    const double real = std::max(0.0, now - lastClock_);
+    lastClock_ = now;
+    time_.realtimeSinceStartup += real;
+    time_.unscaledDeltaTime = float(std::min(real, double(time_.maximumDeltaTime)));
+    time_.unscaledTime += time_.unscaledDeltaTime;
+    time_.deltaTime = time_.unscaledDeltaTime * std::max(0.0f, time_.timeScale);
+    time_.time += time_.deltaTime;
+}
+
+void Engine::runStarts() {
+    const auto& comps = scene_.components();
+    for (size_t i = 0, n = comps.size(); i < n; ++i) {
+        Component* c = comps[i];
+        if (!c->started_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->start();
+        }
+    }
+}
+
+void Engine::runFixedSteps() {
+    fixedAccumulator_ += time_.deltaTime;
+    const float frameDelta = time_.deltaTime;
+    const float frameTime = time_.time;
+    // Fixed steps replay the frame's game time in equal slices.
+    float stepTime = frameTime - fixedAccumulator_;
+    while (fixedAccumulator_ >= time_.fixedDeltaTime - 1e-6f && time_.fixedDeltaTime > 0) {
+        fixedAccumulator_ -= time_.fixedDeltaTime;
+        stepTime += time_.fixedDeltaTime;
+        time_.inFixedStep = true;
+        time_.deltaTime = time_.fixedDeltaTime;
+        time_.fixedTime = stepTime;
+        const auto& comps = scene_.components();
+        for (size_t i = 0, n = comps.size(); i < n; ++i) {
+            Component* c = comps[i];
+            if ((c->hooks() & Component::kFixedUpdate) && c->started_ && c->isActiveAndEnabled()) c->fixedUpdate();
+        }
+        for (auto& m : modules_) m->fixedStep(time_.fixedDeltaTime);
+        ++time_.fixedStepCount;
+        scheduler_.resumeFixedStepWaits();
+    }
+    time_.inFixedStep = false;
+    time_.deltaTime = frameDelta;
+}
+
+}  // namespace platform

@@ -1,0 +1,102 @@
+#pragma once
+// One run of the app: the frame loop and everything it owns. Components reach the running
+// engine through engine() and the free functions of this header.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/module.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/core/scene_manager.hpp"
+#include "platform/time/clock.hpp"
+#include "platform/time/sequence_scheduler.hpp"
+#include "platform/time/time.hpp"
+
+namespace platform {
+
+struct EngineConfig {
+    bool headless = true;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+    std::filesystem::path dataDir;    // the settings store and written files
+    std::filesystem::path assetsDir;  // scenes, prefabs, layouts, build.json
+};
+
+class Engine {
+public:
+    // Without a clock the engine reads real time.
+    explicit Engine(EngineConfig config, std::unique_ptr<Clock> clock = nullptr);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // One frame in the fixed order (see DESIGN.md).
+    void frame();
+    // Frames until quit is asked for.
+    void run();
+    void quit() { quitRequested_ = true; }
+    [[nodiscard]] bool quitRequested() const { return quitRequested_; }
+
+    [[nodiscard]] Time& time() { return time_; }
+    [[nodiscard]] Scene& scene() { return scene_; }
+    [[nodiscard]] SceneManager& scenes() { return scenes_; }
+    [[nodiscard]] SequenceScheduler& scheduler() { return scheduler_; }
+    [[nodiscard]] Clock& clock() { return *clock_; }
+    [[nodiscard]] const EngineConfig& config() const { return config_; }
+
+    template <class M>
+    [[nodiscard]] M* module() const {
+        for (const auto& m : modules_)
+            if (auto* t = dynamic_cast<M*>(m.get())) return t;
+        return nullptr;
+    }
+
+    [[nodiscard]] static Engine* current();
+
+private:
+    void applyPendingLoad();
+    void readClock();
+    void runStarts();
+    void runFixedSteps();
+
+    EngineConfig config_;
+    std::unique_ptr<Clock> clock_;
+    Time time_;
+    SequenceScheduler scheduler_{time_};
+    Scene scene_;
+    SceneManager scenes_;
+    std::vector<std::unique_ptr<Module>> modules_;
+    double lastClock_ = 0;
+    float fixedAccumulator_ = 0;
+    bool quitRequested_ = false;
+    Engine* previous_;
+};
+
+// The running engine (there is exactly one while the app or a test runs).
+[[nodiscard]] Engine& engine();
+
+// Shorthands for components.
+[[nodiscard]] inline Scene& scene() { return engine().scene(); }
+[[nodiscard]] inline SceneManager& sceneManager() { return engine().scenes(); }
+[[nodiscard]] inline GameObject* find(std::string_view name) { return scene().find(name); }
+[[nodiscard]] inline GameObject* findWithTag(std::string_view tag) { return scene().findWithTag(tag); }
+template <class T>
+[[nodiscard]] T* findObjectOfType(bool includeInactive = false) {
+    return scene().findObjectOfType<T>(includeInactive);
+}
+template <class T>
+[[nodiscard]] std::vector<T*> findObjectsOfType(bool includeInactive = false) {
+    return scene().findObjectsOfType<T>(includeInactive);
+}
+inline GameObject& instantiate(const GameObject& original, Transform* parent = nullptr) {
+    return scene().instantiate(original, parent);
+}
+inline void destroy(GameObject& object, float delay = 0) { scene().destroy(object, delay); }
+inline void destroy(Component& component, float delay = 0) { scene().destroy(component, delay); }
+inline void dontDestroyOnLoad(GameObject& object) { scene().dontDestroyOnLoad(object); }
+
+}  // namespace platform

@@ -1,0 +1,282 @@
+#include "platform/core/scene.hpp"
+
+#include <algorithm>
+
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/type_registry.hpp"
+
+namespace platform {
+
+Scene::~Scene() = default;
+
+GameObject& Scene::create(std::string name, Transform* parent) {
+    objects_.push_back(std::make_unique<GameObject>(std::move(name), *this));
+    GameObject& obj = *objects_.back();
+    if (parent) {
+        obj.transform_.parent_ = parent;
+        parent->children_.push_back(&obj.transform_);
+    } else {
+        roots_.push_back(&obj.transform_);
+    }
+    return obj;
+}
+
+void Scene::registerComponent(Component& c) {
+    components_.push_back(&c);
+    if (!live_) unawoken_.push_back(&c);
+}
+
+void Scene::addRoot(GameObject& object) { roots_.push_back(&object.transform_); }
+
+void Scene::removeRoot(GameObject& object) {
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), &object.transform_), roots_.end());
+}
+
+void Scene::adoptAll(Scene& staging) {
+    for (auto& obj : staging.objects_) {
+        obj->scene_ = this;
+        objects_.push_back(std::move(obj));
+    }
+    roots_.insert(roots_.end(), staging.roots_.begin(), staging.roots_.end());
+    components_.insert(components_.end(), staging.components_.begin(), staging.components_.end());
+    unawoken_.insert(unawoken_.end(), staging.unawoken_.begin(), staging.unawoken_.end());
+    staging.objects_.clear();
+    staging.roots_.clear();
+    staging.components_.clear();
+    staging.unawoken_.clear();
+}
+
+void Scene::runLifecycle() {
+    // The list may grow while we walk it: awake can instantiate.
+    for (size_t i = 0; i < unawoken_.size(); ++i) {
+        Component& c = *unawoken_[i];
+        GameObject& obj = c.gameObject();
+        if (c.destroying_ || c.awoken_ || !obj.activeInHierarchy()) continue;
+        c.awoken_ = true;
+        c.awake();
+        if (c.enabled_ && !c.enableCalled_ && obj.activeInHierarchy() && !c.destroying_) {
+            c.enableCalled_ = true;
+            c.onEnable();
+        }
+    }
+    unawoken_.clear();
+}
+
+// ---- instantiate -------------------------------------------------------------------------------
+
+namespace {
+
+using RefMap = std::vector<std::pair<const Object*, Object*>>;
+
+Object* mapped(const RefMap& map, Object* original) {
+    for (const auto& [from, to] : map)
+        if (from == original) return to;
+    return nullptr;
+}
+
+// Points references at copies where the original target was copied too.
+void remapField(const FieldType& type, void* field, const RefMap& map) {
+    switch (type.kind) {
+        case FieldKind::ObjectRef:
+        case FieldKind::TransformRef:
+        case FieldKind::ComponentRef:
+            if (Object* to = mapped(map, type.getRef(field))) type.setRef(field, to);
+            break;
+        case FieldKind::List:
+            for (size_t i = 0, n = type.size(field); i < n; ++i) remapField(*type.element, type.at(field, i), map);
+            break;
+        case FieldKind::Event:
+            for (EventCall& call : static_cast<Event*>(field)->calls) {
+                if (Object* to = mapped(map, call.target.get())) call.target.reset(static_cast<GameObject*>(to));
+                if (auto* arg = std::get_if<Ref<GameObject>>(&call.arg))
+                    if (Object* to = mapped(map, arg->get())) arg->reset(static_cast<GameObject*>(to));
+            }
+            break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+GameObject& Scene::cloneTree(const GameObject& original, Transform* parent, RefMap& map) {
+    GameObject& copy = create(original.name_, parent);
+    copy.tag_ = original.tag_;
+    copy.layer_ = original.layer_;
+    copy.activeSelf_ = original.activeSelf_;
+    copy.transform_.localPosition_ = original.transform_.localPosition_;
+    copy.transform_.localRotation_ = original.transform_.localRotation_;
+    copy.transform_.localScale_ = original.transform_.localScale_;
+    map.emplace_back(&original, &copy);
+    map.emplace_back(&original.transform_, &copy.transform_);
+    for (const auto& c : original.components_) {
+        const TypeInfo* type = c->type_;
+        if (c->destroying_) continue;
+        if (!type || !type->create) {
+            debugLog("instantiate: an unregistered component on '" + original.name_ + "' is not copied");
+            continue;
+        }
+        Component& cc = copy.attach(type->create(), type->hooks);
+        cc.enabled_ = c->enabled_;
+        for (const FieldInfo& f : type->fields) f.type->copy(f.address(cc), f.address(*c));
+        map.emplace_back(c.get(), &cc);
+    }
+    for (Transform* child : original.transform_.children_) cloneTree(child->gameObject(), &copy.transform_, map);
+    return copy;
+}
+
+GameObject& Scene::instantiate(const GameObject& original, Transform* parent) {
+    return instantiateAt(original, parent, nullptr, nullptr);
+}
+
+GameObject& Scene::instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
+                               Transform* parent) {
+    return instantiateAt(original, parent, &position, &rotation);
+}
+
+GameObject& Scene::instantiateAt(const GameObject& original, Transform* parent, const Vec3* position,
+                                 const Quat* rotation) {
+    // Build in a staging scene so that no hook sees a half-copied tree; place the copy before
+    // its hooks run, as if it had been made there.
+    Scene staging(false);
+    RefMap map;
+    GameObject& root = staging.cloneTree(original, nullptr, map);
+    for (const auto& [from, to] : map)
+        if (auto* c = dynamic_cast<Component*>(to))
+            for (const FieldInfo& f : c->type_->fields) remapField(*f.type, f.address(*c), map);
+    adoptAll(staging);
+    if (parent) {
+        removeRoot(root);
+        root.transform_.parent_ = parent;
+        parent->children_.push_back(&root.transform_);
+    }
+    if (position) root.transform_.setPosition(*position);
+    if (rotation) root.transform_.setRotation(*rotation);
+    runLifecycle();
+    return root;
+}
+
+// ---- destroy -----------------------------------------------------------------------------------
+
+void Scene::destroy(GameObject& object, float delay) {
+    pendingDestroys_.push_back({&object, nullptr, double(engine().time().time) + std::max(0.0f, delay)});
+}
+
+void Scene::destroy(Component& component, float delay) {
+    pendingDestroys_.push_back({nullptr, &component, double(engine().time().time) + std::max(0.0f, delay)});
+}
+
+void Scene::dontDestroyOnLoad(GameObject& object) {
+    object.transform_.root()->gameObject().persistent_ = true;
+}
+
+void Scene::destroyComponentNow(Component& c) {
+    if (c.destroying_) return;
+    if (live_) {
+        if (c.enableCalled_) {
+            c.enableCalled_ = false;
+            c.onDisable();
+        }
+        if (c.awoken_) c.onDestroy();
+        engine().scheduler().stopAll(c);
+        engine().scheduler().cancelInvoke(c, "");
+    }
+    c.destroying_ = true;
+    componentsDirty_ = true;
+}
+
+void Scene::destroyNow(GameObject& object) {
+    if (object.destroying_) return;
+    for (size_t i = 0; i < object.components_.size(); ++i) destroyComponentNow(*object.components_[i]);
+    for (size_t i = 0; i < object.transform_.children_.size(); ++i)
+        destroyNow(object.transform_.children_[i]->gameObject());
+    object.destroying_ = true;
+}
+
+void Scene::flushDestroys() {
+    if (!pendingDestroys_.empty()) {
+        const double now = engine().time().time;
+        std::vector<PendingDestroy> due;
+        std::erase_if(pendingDestroys_, [&](PendingDestroy& p) {
+            if (p.due > now + 1e-6) return false;
+            due.push_back(std::move(p));
+            return true;
+        });
+        for (auto& p : due) {
+            if (GameObject* o = p.object.get()) destroyNow(*o);
+            if (Component* c = p.component.get()) destroyComponentNow(*c);
+        }
+    }
+    if (!componentsDirty_) return;
+    componentsDirty_ = false;
+    // Nothing is freed until every hook above has run.
+    std::erase_if(components_, [](Component* c) { return c->destroying_; });
+    std::erase_if(unawoken_, [](Component* c) { return c->destroying_; });
+    for (auto& obj : objects_) {
+        if (obj->destroying_) continue;
+        std::erase_if(obj->components_, [](const auto& c) { return c->destroying_; });
+    }
+    for (auto& obj : objects_)
+        if (obj->destroying_ && obj->transform_.parent_ && !obj->transform_.parent_->owner_.destroying_)
+            obj->detachFromParent();
+    std::erase_if(roots_, [](Transform* t) { return t->owner_.destroying_; });
+    std::erase_if(objects_, [](const auto& o) { return o->destroying_; });
+}
+
+void Scene::unloadNonPersistent() {
+    const auto roots = roots_;
+    for (Transform* t : roots)
+        if (!t->owner_.persistent_) destroyNow(t->owner_);
+    componentsDirty_ = true;
+    flushDestroys();
+}
+
+void Scene::destroyAll() {
+    const auto roots = roots_;
+    for (Transform* t : roots) destroyNow(t->owner_);
+    componentsDirty_ = true;
+    pendingDestroys_.clear();
+    flushDestroys();
+}
+
+// ---- finds -------------------------------------------------------------------------------------
+
+bool Scene::visible(const Component& c, bool includeInactive) {
+    return !c.destroying_ && (includeInactive || c.gameObject().activeInHierarchy());
+}
+
+GameObject* Scene::find(std::string_view name) const {
+    if (name.find('/') != std::string_view::npos) {
+        GameObject* o = findPath(name);
+        return o && o->activeInHierarchy() ? o : nullptr;
+    }
+    for (const auto& o : objects_)
+        if (!o->destroying_ && o->name_ == name && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+GameObject* Scene::findPath(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (Transform* r : roots_) {
+        if (r->owner_.destroying_ || r->owner_.name_ != first) continue;
+        if (slash == std::string_view::npos) return &r->owner_;
+        if (Transform* t = r->find(path.substr(slash + 1))) return &t->owner_;
+    }
+    return nullptr;
+}
+
+GameObject* Scene::findWithTag(std::string_view tag) const {
+    for (const auto& o : objects_)
+        if (!o->destroying_ && o->tag_ == tag && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (!o->destroying_ && o->tag_ == tag && o->activeInHierarchy()) out.push_back(o.get());
+    return out;
+}
+
+}  // namespace platform

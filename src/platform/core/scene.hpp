@@ -1,0 +1,100 @@
+#pragma once
+// Every loaded scene object, with creation, copying, destruction and the finds that
+// components use. Survivors of earlier scenes live here too.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/game_object.hpp"
+
+namespace platform {
+
+class Scene {
+public:
+    // A live scene runs lifecycle hooks; a staging one (the loader's, prefab templates') holds
+    // objects that no hook sees until they are adopted or copied into the live scene.
+    explicit Scene(bool live = true) : live_(live) {}
+    [[nodiscard]] bool live() const { return live_; }
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // A new active object (awake/onEnable of components added later run at once).
+    GameObject& create(std::string name, Transform* parent = nullptr);
+    // A copy of `original` and its children (in or out of the scene), with references inside
+    // the copied tree pointing at the copies. Lifecycle runs as for a loaded object.
+    GameObject& instantiate(const GameObject& original, Transform* parent = nullptr);
+    GameObject& instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
+                            Transform* parent = nullptr);
+    // Moves every object of a staging scene into this one. Lifecycle is deferred to
+    // runLifecycle so that a whole scene's awake/onEnable run before any start.
+    void adoptAll(Scene& staging);
+    // awake (and onEnable where enabled) for every component adopted but not yet awoken.
+    void runLifecycle();
+
+    // At the end of this frame, or after `delay` seconds of game time.
+    void destroy(GameObject& object, float delay = 0);
+    void destroy(Component& component, float delay = 0);
+    // Keeps a root object (and its children) through scene loads.
+    void dontDestroyOnLoad(GameObject& object);
+
+    // Active objects only; the first in scene order wins.
+    [[nodiscard]] GameObject* find(std::string_view name) const;
+    // A path from a root: "Canvas/PausePanel/Resume". Inactive objects are found too.
+    [[nodiscard]] GameObject* findPath(std::string_view path) const;
+    [[nodiscard]] GameObject* findWithTag(std::string_view tag) const;
+    [[nodiscard]] std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    template <class T>
+    [[nodiscard]] T* findObjectOfType(bool includeInactive = false) const {
+        for (Component* c : components_)
+            if (auto* t = dynamic_cast<T*>(c); t && visible(*c, includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    [[nodiscard]] std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Component* c : components_)
+            if (auto* t = dynamic_cast<T*>(c); t && visible(*c, includeInactive)) out.push_back(t);
+        return out;
+    }
+
+    [[nodiscard]] const std::vector<Transform*>& roots() const { return roots_; }
+    // Every live component in creation order (entries may be null until the frame ends).
+    [[nodiscard]] const std::vector<Component*>& components() const { return components_; }
+    [[nodiscard]] size_t objectCount() const { return objects_.size(); }
+
+    // Engine side.
+    void flushDestroys();                 // end of frame: destroys whose time has come
+    void unloadNonPersistent();           // a scene load: every object not kept is destroyed now
+    void destroyAll();                    // app exit
+    void registerComponent(Component& c);
+
+private:
+    friend class GameObject;
+    friend class Transform;
+    void addRoot(GameObject& object);
+    void removeRoot(GameObject& object);
+    void destroyNow(GameObject& object);
+    void destroyComponentNow(Component& c);
+    [[nodiscard]] static bool visible(const Component& c, bool includeInactive);
+    GameObject& cloneTree(const GameObject& original, Transform* parent,
+                          std::vector<std::pair<const Object*, Object*>>& map);
+    GameObject& instantiateAt(const GameObject& original, Transform* parent, const Vec3* position,
+                              const Quat* rotation);
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Transform*> roots_;
+    std::vector<Component*> components_;
+    std::vector<Component*> unawoken_;
+    struct PendingDestroy {
+        Ref<GameObject> object;
+        Ref<Component> component;
+        double due;
+    };
+    std::vector<PendingDestroy> pendingDestroys_;
+    bool componentsDirty_ = false;
+    bool live_;
+};
+
+}  // namespace platform

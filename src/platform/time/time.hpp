@@ -1,0 +1,24 @@
+#pragma once
+// Frame timing, read by components during a frame.
+
+namespace platform {
+
+struct Time {
+    float deltaTime = 0;           // game seconds this frame (scaled); fixedDeltaTime inside fixed steps
+    float unscaledDeltaTime = 0;   // real seconds this frame, capped
+    float time = 0;                // game seconds since start
+    float unscaledTime = 0;
+    float fixedTime = 0;           // game time of the current fixed step
+    float fixedDeltaTime = 0.02f;
+    float timeScale = 1;
+    float maximumDeltaTime = 1.0f / 3.0f;
+    double realtimeSinceStartup = 0;
+    long long frameCount = 0;
+    long long fixedStepCount = 0;
+    bool inFixedStep = false;
+};
+
+// The running engine's time.
+[[nodiscard]] Time& time();
+
+}  // namespace platform
