@@ -1,7 +1,9 @@
 #include "app/app.hpp"
 
+#include <chrono>
 #include <cstdio>
 #include <system_error>
+#include <thread>
 
 #include "app/builtin_scene.hpp"
 #include "platform/core/engine.hpp"
@@ -35,9 +37,17 @@ int runApp(const Options& options) {
     engine.scenes().loadScene(0);
 
     const platform::Time& t = engine.time();
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kHeadlessFrame = std::chrono::microseconds(16667);
+    auto nextFrame = Clock::now();
     while (!engine.quitRequested()) {
         if (manual) manual->advance(*options.fixedDt);
         engine.frame();
+        if (!manual && options.headless) {
+            // Without a window there is no vsync to pace us: keep real-time runs near 60 fps.
+            nextFrame += kHeadlessFrame;
+            std::this_thread::sleep_until(nextFrame);
+        }
         if (t.frameCount == 1 && engine.scenes().activeIndex() < 0) {
             std::fprintf(stderr, "skyramp: %s\n", engine.scenes().lastError().c_str());
             return 2;

@@ -57,6 +57,7 @@ void Engine::frame() {
     // 1. A scene asked for last frame replaces the old one before anything else runs.
     applyPendingLoad();
     // 2. Time.
+    ++time_.frameCount;
     readClock();
     // 3. Input edges for this frame.
     for (auto& m : modules_) m->beginFrame();
@@ -82,7 +83,6 @@ void Engine::frame() {
     // 9. Destroys asked for this frame, then the picture.
     scene_.flushDestroys();
     for (auto& m : modules_) m->render();
-    ++time_.frameCount;
 }
 
 void Engine::applyPendingLoad() {

@@ -182,7 +182,7 @@ void Scene::destroyComponentNow(Component& c) {
         engine().scheduler().cancelInvoke(c, "");
     }
     c.destroying_ = true;
-    componentsDirty_ = true;
+    sweepNeeded_ = true;
 }
 
 void Scene::destroyNow(GameObject& object) {
@@ -191,6 +191,7 @@ void Scene::destroyNow(GameObject& object) {
     for (size_t i = 0; i < object.transform_.children_.size(); ++i)
         destroyNow(object.transform_.children_[i]->gameObject());
     object.destroying_ = true;
+    sweepNeeded_ = true;
 }
 
 void Scene::flushDestroys() {
@@ -207,8 +208,8 @@ void Scene::flushDestroys() {
             if (Component* c = p.component.get()) destroyComponentNow(*c);
         }
     }
-    if (!componentsDirty_) return;
-    componentsDirty_ = false;
+    if (!sweepNeeded_) return;
+    sweepNeeded_ = false;
     // Nothing is freed until every hook above has run.
     std::erase_if(components_, [](Component* c) { return c->destroying_; });
     std::erase_if(unawoken_, [](Component* c) { return c->destroying_; });
@@ -227,14 +228,14 @@ void Scene::unloadNonPersistent() {
     const auto roots = roots_;
     for (Transform* t : roots)
         if (!t->owner_.persistent_) destroyNow(t->owner_);
-    componentsDirty_ = true;
+    sweepNeeded_ = true;
     flushDestroys();
 }
 
 void Scene::destroyAll() {
     const auto roots = roots_;
     for (Transform* t : roots) destroyNow(t->owner_);
-    componentsDirty_ = true;
+    sweepNeeded_ = true;
     pendingDestroys_.clear();
     flushDestroys();
 }

@@ -93,7 +93,7 @@ private:
         double due;
     };
     std::vector<PendingDestroy> pendingDestroys_;
-    bool componentsDirty_ = false;
+    bool sweepNeeded_ = false;
     bool live_;
 };
 

@@ -137,6 +137,10 @@ void SequenceScheduler::sweep() {
                  tasks_.end());
 }
 
+size_t SequenceScheduler::runningCount() const {
+    return size_t(std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->done; }));
+}
+
 void SequenceScheduler::invoke(Component& owner, std::string name, float delay, float repeatRate) {
     calls_.push_back({&owner, std::move(name), double(time_.time) + std::max(0.0f, delay), repeatRate});
     ++owner.pendingCalls_;

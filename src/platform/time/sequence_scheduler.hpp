@@ -35,7 +35,7 @@ public:
     // Frame step 7: delayed calls that are due.
     void fireDueCalls();
 
-    [[nodiscard]] size_t runningCount() const { return tasks_.size(); }
+    [[nodiscard]] size_t runningCount() const;
 
 private:
     struct DelayedCall {

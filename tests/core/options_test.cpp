@@ -1,0 +1,41 @@
+// The command line: good values parse, anything else is one line naming the option.
+#include <gtest/gtest.h>
+
+#include "app/options.hpp"
+
+namespace {
+
+TEST(Options, ParsesValuesInBothSpellings) {
+    const auto r = app::parseOptions({"--headless", "--seconds", "5", "--frames=10", "--fixed-dt", "0.02",
+                                      "--data-dir", "/tmp/x", "--log-level=debug"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_DOUBLE_EQ(*r.options.seconds, 5.0);
+    EXPECT_EQ(*r.options.frames, 10);
+    EXPECT_DOUBLE_EQ(*r.options.fixedDt, 0.02);
+    EXPECT_EQ(r.options.dataDir, "/tmp/x");
+    EXPECT_EQ(r.options.logLevel, platform::LogLevel::Debug);
+}
+
+TEST(Options, BadInputNamesTheOption) {
+    const struct {
+        std::vector<std::string> args;
+        std::string mentions;
+    } cases[] = {
+        {{"--bogus"}, "--bogus"},
+        {{"--seconds"}, "--seconds"},
+        {{"--seconds", "abc"}, "--seconds"},
+        {{"--seconds", "-1"}, "--seconds"},
+        {{"--frames", "2.5"}, "--frames"},
+        {{"--fixed-dt", "0"}, "--fixed-dt"},
+        {{"--log-level", "loud"}, "--log-level"},
+        {{"--headless=yes"}, "--headless"},
+    };
+    for (const auto& c : cases) {
+        const auto r = app::parseOptions(c.args);
+        EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;
+        EXPECT_EQ(r.error.find('\n'), std::string::npos);
+    }
+}
+
+}  // namespace
