@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -191,13 +192,13 @@ void Input::moveTouch(Touch& t, Vec2 to) {
     if (t.phase == TouchPhase::Stationary) t.phase = TouchPhase::Moved;
 }
 
-Touch* Input::findTouch(int fingerId) {
-    for (Touch& t : touches_)
+const Touch* Input::touch(int fingerId) const {
+    for (const Touch& t : touches_)
         if (t.fingerId == fingerId) return &t;
     return nullptr;
 }
 
-const Touch* Input::touch(int fingerId) const { return const_cast<Input*>(this)->findTouch(fingerId); }
+Touch* Input::findTouch(int fingerId) { return const_cast<Touch*>(std::as_const(*this).touch(fingerId)); }
 
 Touch* Input::activeMouseTouch() {
     Touch* t = findTouch(mouseFinger_);

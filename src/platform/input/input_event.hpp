@@ -28,7 +28,7 @@ struct InputEvent {
         Quit,                                     // the window was closed
     };
 
-    Type type = Type::Quit;
+    Type type;
     Key key = Key::Unknown;
     PointerButton pointerButton = PointerButton::Left;
     ControllerButton controllerButton = ControllerButton::A;
@@ -56,6 +56,10 @@ struct InputEvent {
     static InputEvent windowResized(int width, int height);
     static InputEvent focusLost();
     static InputEvent quit();
+
+private:
+    // Events are made by the functions above, so none is ever of an unintended type.
+    explicit InputEvent(Type t) : type(t) {}
 };
 
 }  // namespace platform

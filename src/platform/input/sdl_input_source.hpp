@@ -1,6 +1,8 @@
 #pragma once
 // Reads SDL's event queue into input events while SDL video runs (the renderer starts it with
 // the window); a headless run has no SDL and this reads nothing. Owns the opened controllers.
+// This is the only reader of SDL's queue: other modules ask SDL for window state directly
+// (SDL_GetWindowFlags for minimised or fullscreen).
 #include <memory>
 #include <vector>
 
