@@ -8,6 +8,7 @@
 #include "app/builtin_scene.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/store/settings_store.hpp"
 
 namespace app {
 
@@ -17,6 +18,12 @@ int runApp(const Options& options) {
     platform::EngineConfig config;
     config.headless = options.headless;
     config.dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+    if (options.dumpStore) {
+        // A data folder that was never used has nothing to print: leave it without a store.
+        if (std::filesystem::exists(config.dataDir / "settings.db"))
+            std::fputs(platform::SettingsStore(config.dataDir / "settings.db").dumpText().c_str(), stdout);
+        return 0;
+    }
     std::error_code ec;
     std::filesystem::create_directories(config.dataDir, ec);
     if (ec) {

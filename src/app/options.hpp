@@ -13,6 +13,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
+    bool dumpStore = false;             // print the settings store and exit
     std::optional<double> seconds;      // stop after this much game time
     std::optional<long long> frames;    // stop after this many frames
     std::optional<double> fixedDt;      // every frame advances the clock by exactly this

@@ -1,0 +1,247 @@
+// The store on a real disk going wrong: a killed process, damaged or foreign files, a folder
+// the game may not write, a disk that fills up. The player keeps what was saved and the game
+// goes on.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/core/log.hpp"
+#include "platform/store/settings_store.hpp"
+#include "support/child_process.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::SettingsStore;
+
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Lines the store logged this run.
+int storeLogLines() {
+    int n = 0;
+    for (const auto& line : platform::capturedLog()) n += line.find("settings store") != std::string::npos;
+    return n;
+}
+
+std::vector<fs::path> movedAside(const fs::path& dir) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().starts_with("settings.db.corrupt-") &&
+            !entry.path().filename().string().ends_with("-wal"))
+            found.push_back(entry.path());
+    return found;
+}
+
+TEST(SettingsStoreDurability, AWriteThatReturnedSurvivesAKill) {
+    skytest::TempDir data;
+    int reports[2];
+    ASSERT_EQ(::pipe(reports), 0);
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        // The writer tells the test about each write only after the write has returned.
+        ::close(reports[0]);
+        SettingsStore store(data / "settings.db");
+        for (std::int32_t i = 1;; ++i) {
+            store.setInt("GetCoins", i);
+            if (::write(reports[1], &i, sizeof i) != sizeof i) ::_exit(1);
+        }
+    }
+    ::close(reports[1]);
+    std::int32_t last = 0, reported = 0;
+    while (last < 100 && ::read(reports[0], &reported, sizeof reported) == sizeof reported) last = reported;
+    ::kill(writer, SIGKILL);
+    while (::read(reports[0], &reported, sizeof reported) == sizeof reported) last = reported;
+    ::close(reports[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer stopped on its own";
+    ASSERT_GE(last, 100);
+
+    platform::clearCapturedLog();
+    SettingsStore reopened(data / "settings.db");
+    // The write in flight when the kill came may or may not be there; every earlier one is.
+    EXPECT_GE(reopened.getInt("GetCoins"), last);
+    EXPECT_LE(reopened.getInt("GetCoins"), last + 1);
+    EXPECT_EQ(storeLogLines(), 0);
+}
+
+// Builds a SQLite file with the given statements (a database that is not ours).
+std::string foreignDatabase(const fs::path& dir, const char* sql) {
+    const fs::path path = dir / "foreign.db";
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    std::string bytes = readBytes(path);
+    fs::remove(path);
+    return bytes;
+}
+
+// A store file of ours with one page overwritten.
+std::string damagedStore(const fs::path& dir) {
+    const fs::path path = dir / "good.db";
+    {
+        SettingsStore store(path);
+        for (int i = 0; i < 400; ++i) store.setInt("Level" + std::to_string(i), 1);
+    }
+    std::string bytes = readBytes(path);
+    fs::remove(path);
+    EXPECT_GT(bytes.size(), 3 * 4096u);
+    bytes.replace(4096, 4096, std::string(4096, '\x5a'));
+    return bytes;
+}
+
+TEST(SettingsStoreDurability, AFileThatIsNotASettingsDatabaseIsMovedAsideAndDefaultsUsed) {
+    skytest::TempDir scratch;
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* reason;  // in the warning
+    } cases[] = {
+        {"text", std::string(3000, 'x'), "not a database"},
+        {"damaged page", damagedStore(scratch.path()), "settings.db"},
+        {"other columns", foreignDatabase(scratch.path(), "CREATE TABLE settings (name TEXT, number INTEGER)"),
+         "other columns"},
+        {"value column with a type",
+         foreignDatabase(scratch.path(), "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT)"), "other columns"},
+        {"another program's database", foreignDatabase(scratch.path(), "CREATE TABLE scores (player TEXT, points INT)"),
+         "no settings table"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        skytest::TempDir data;
+        writeBytes(data / "settings.db", c.bytes);
+        platform::clearCapturedLog();
+        {
+            SettingsStore store(data / "settings.db");
+            EXPECT_FALSE(store.hasKey("Level1"));
+            EXPECT_EQ(store.getInt("CurrentLevel", 1), 1);
+            ASSERT_EQ(storeLogLines(), 1);
+            EXPECT_TRUE(platform::logContains("moved it to " + (data / "settings.db.corrupt-").string()));
+            EXPECT_TRUE(platform::logContains(c.reason)) << platform::capturedLog().back();
+            store.setInt("CurrentLevel", 7);
+        }
+        const auto aside = movedAside(data.path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(readBytes(aside[0]) == c.bytes);  // kept as it was, for whoever wants to look
+
+        platform::clearCapturedLog();
+        SettingsStore fresh(data / "settings.db");
+        EXPECT_EQ(fresh.getInt("CurrentLevel", 1), 7);
+        EXPECT_EQ(storeLogLines(), 0);
+    }
+}
+
+TEST(SettingsStoreDurability, AMovedAsideFileNeverReplacesAnEarlierOne) {
+    skytest::TempDir data;
+    for (int round = 0; round < 2; ++round) {
+        writeBytes(data / "settings.db", "garbage " + std::to_string(round) + std::string(2000, '#'));
+        SettingsStore store(data / "settings.db");
+        store.setInt("Round", round);
+    }
+    const auto aside = movedAside(data.path());
+    ASSERT_EQ(aside.size(), 2u);
+    EXPECT_NE(readBytes(aside[0]), readBytes(aside[1]));
+    SettingsStore reopened(data / "settings.db");
+    EXPECT_EQ(reopened.getInt("Round", -1), 1);
+    EXPECT_EQ(reopened.dumpText(), "Round = 1\n");
+}
+
+// Runs `body` in a child that may not write into `dir`: as an ordinary user when the tests run
+// as root (root writes through any permission), else with the folder made read-only.
+bool runWithoutWriteAccess(const fs::path& dir, const std::function<void()>& body) {
+    const bool ok = skytest::runInChild([&] {
+        if (::geteuid() == 0) {
+            constexpr uid_t kNobody = 65534;
+            ASSERT_EQ(::setgid(kNobody), 0);
+            ASSERT_EQ(::setuid(kNobody), 0);
+        } else {
+            fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+        }
+        ASSERT_NE(::access(dir.c_str(), W_OK), 0);
+        body();
+    });
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+    return ok;
+}
+
+TEST(SettingsStoreDurability, AReadOnlyFolderKeepsWritesInMemoryWithOneWarning) {
+    skytest::TempDir data;
+    {
+        SettingsStore store(data / "settings.db");
+        store.setInt("GetCoins", 500);
+    }
+    const std::string saved = readBytes(data / "settings.db");
+    EXPECT_TRUE(runWithoutWriteAccess(data.path(), [&] {
+        platform::clearCapturedLog();
+        SettingsStore store(data / "settings.db");
+        EXPECT_EQ(store.getInt("GetCoins"), 500);  // the saved progress still shows
+        store.setInt("GetCoins", 600);
+        store.setString("AvatarName", "Ace");
+        store.save();
+        store.setBool("Rate", true);
+        EXPECT_EQ(store.getInt("GetCoins"), 600);
+        EXPECT_EQ(store.getString("AvatarName"), "Ace");
+        EXPECT_TRUE(store.getBool("Rate", false));
+        EXPECT_EQ(storeLogLines(), 1);
+        EXPECT_TRUE(platform::logContains("kept in memory"));
+    }));
+    EXPECT_EQ(readBytes(data / "settings.db"), saved);
+    EXPECT_TRUE(movedAside(data.path()).empty());
+
+    // With no store there yet and none allowed: defaults, and again one warning.
+    EXPECT_TRUE(runWithoutWriteAccess(data.path(), [&] {
+        platform::clearCapturedLog();
+        SettingsStore store(data / "elsewhere" / "settings.db");
+        EXPECT_EQ(store.getInt("GetCoins"), 0);
+        store.setInt("GetCoins", 10);
+        EXPECT_EQ(store.getInt("GetCoins"), 10);
+        EXPECT_EQ(storeLogLines(), 1);
+    }));
+}
+
+TEST(SettingsStoreDurability, AFullDiskKeepsWritesInMemoryAndSavesThemWhenSpaceReturns) {
+    skytest::TempDir data;
+    EXPECT_TRUE(skytest::runInChild([&] {
+        SettingsStore store(data / "settings.db");
+        store.setInt("GetCoins", 10);
+        // No file may grow any more: the next commit cannot append to the log.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const auto size = std::max(fs::file_size(data / "settings.db"), fs::file_size(data / "settings.db-wal"));
+        rlimit limit{rlim_t(size), RLIM_INFINITY};
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        platform::clearCapturedLog();
+
+        store.setInt("GetCoins", 20);
+        store.setString("AvatarName", "Ace");
+        store.save();
+        EXPECT_EQ(store.getInt("GetCoins"), 20);
+        EXPECT_EQ(store.getString("AvatarName"), "Ace");
+        EXPECT_EQ(storeLogLines(), 1);
+
+        limit.rlim_cur = RLIM_INFINITY;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        store.save();
+        EXPECT_EQ(storeLogLines(), 1);
+    }));
+    SettingsStore reopened(data / "settings.db");
+    EXPECT_EQ(reopened.getInt("GetCoins"), 20);
+    EXPECT_EQ(reopened.getString("AvatarName"), "Ace");
+}
+
+}  // namespace

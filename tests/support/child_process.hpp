@@ -1,0 +1,13 @@
+#pragma once
+// Runs part of a test in a forked copy of the test process, for what must not touch the test
+// runner itself: a process limit, another user id, a kill. Assertions inside the body report
+// as usual (their messages print from the child); the child's exit status says whether any failed.
+#include <functional>
+
+namespace skytest {
+
+// Runs `body` in a child process and waits for it. True when the child exited normally with no
+// failed assertion.
+bool runInChild(const std::function<void()>& body);
+
+}  // namespace skytest
