@@ -6,14 +6,34 @@
 #include <thread>
 
 #include "app/builtin_scene.hpp"
+#include "platform/audio/audio_clip.hpp"
+#include "platform/audio/wav_writer.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/store/settings_store.hpp"
 
 namespace app {
+namespace {
+
+int writeClips(const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    for (const std::string& name : platform::clipNames()) {
+        const platform::AudioClip& clip = *platform::findClip(name);
+        const auto path = dir / (name + ".wav");
+        if (!platform::writeWav(path, clip.samples(), clip.channels(), platform::kAudioSampleRate)) {
+            std::fprintf(stderr, "skyramp: cannot write %s\n", path.c_str());
+            return 2;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
 
 int runApp(const Options& options) {
     platform::setLogLevel(options.logLevel);
+    if (!options.writeClipsDir.empty()) return writeClips(options.writeClipsDir);
 
     platform::EngineConfig config;
     config.headless = options.headless;

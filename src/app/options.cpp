@@ -57,6 +57,11 @@ const std::map<std::string, Flag>& flags() {
              return std::string();
          }}},
         {"--dump-store", {nullptr, "print every stored setting, one a line, and exit", [](Options& o, const std::string&) { o.dumpStore = true; return std::string(); }}},
+        {"--write-clips", {"DIR", "write every game sound as a WAV file into DIR and exit", [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("expects a folder");
+             o.writeClipsDir = v;
+             return std::string();
+         }}},
         {"--log-level", {"LEVEL", "debug, info, warning (default), error or off", [](Options& o, const std::string& v) {
              return platform::parseLogLevel(v, o.logLevel) ? std::string() : std::string("expects debug, info, warning, error or off");
          }}},

@@ -18,6 +18,7 @@ struct Options {
     std::optional<long long> frames;    // stop after this many frames
     std::optional<double> fixedDt;      // every frame advances the clock by exactly this
     std::filesystem::path dataDir;      // empty: the XDG data dir
+    std::filesystem::path writeClipsDir;  // set: write every sound as a WAV file there and exit
     platform::LogLevel logLevel = platform::LogLevel::Warning;
 };
 
