@@ -10,9 +10,12 @@ namespace {
 
 // Gains move at most full scale in 5 ms: volume changes, stops and the listener volume never click.
 constexpr float kRampStep = 1.0f / (0.005f * kAudioSampleRate);
-// The limiter holds peaks under this and lets go over about 150 ms.
+// The limiter holds peaks under this: it sees 2 ms ahead, turns down over that time and lets
+// go over about 150 ms.
 constexpr float kCeiling = 0.95f;
-const float kLimiterRelease = std::exp(-1.0f / (0.15f * kAudioSampleRate));
+constexpr int kLookaheadFrames = kAudioSampleRate / 500;
+constexpr float kLimiterAttack = 4.0f / kLookaheadFrames;
+constexpr float kLimiterRelease = 1.0f / (0.15f * kAudioSampleRate);
 
 float clampGain(float g) { return std::clamp(std::isfinite(g) ? g : 0.0f, 0.0f, 1.0f); }
 float clampPitch(float p) { return std::clamp(std::isfinite(p) ? p : 1.0f, 0.0f, 3.0f); }
@@ -29,6 +32,8 @@ float rampTowards(float value, float target) {
 }
 
 }  // namespace
+
+Mixer::Mixer() : lookahead_(size_t(kLookaheadFrames) * kChannels, 0.0f) {}
 
 Mixer::VoiceId Mixer::play(const AudioClip& clip, const VoiceSettings& settings) {
     std::lock_guard lock(mutex_);
@@ -156,16 +161,21 @@ void Mixer::removeFinished() {
 }
 
 void Mixer::limit(float* out, int frames) {
+    const size_t window = lookahead_.size() / kChannels;
     for (int i = 0; i < frames; ++i) {
-        float& l = out[2 * i];
-        float& r = out[2 * i + 1];
-        const float peak = std::max(std::fabs(l), std::fabs(r));
-        limiterEnvelope_ = std::max(peak, limiterEnvelope_ * kLimiterRelease);
-        if (limiterEnvelope_ > kCeiling) {
-            const float gain = kCeiling / limiterEnvelope_;
-            l *= gain;
-            r *= gain;
-        }
+        float* slot = &lookahead_[lookaheadAt_ * kChannels];
+        const float delayedL = slot[0], delayedR = slot[1];
+        slot[0] = out[2 * i];
+        slot[1] = out[2 * i + 1];
+        lookaheadAt_ = (lookaheadAt_ + 1) % window;
+        // The gain the loudest sample still in the window allows; the sample leaving is in it.
+        float loudest = std::max(std::fabs(delayedL), std::fabs(delayedR));
+        for (float v : lookahead_) loudest = std::max(loudest, std::fabs(v));
+        const float allowed = loudest > kCeiling ? kCeiling / loudest : 1.0f;
+        const float rate = allowed < limiterGain_ ? kLimiterAttack : kLimiterRelease;
+        limiterGain_ = std::min(allowed, limiterGain_ + (allowed - limiterGain_) * rate);
+        out[2 * i] = delayedL * limiterGain_;
+        out[2 * i + 1] = delayedR * limiterGain_;
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The software mixer: voices (a clip at a position, gain and rate) summed into stereo, then a
-// peak limiter so that any number of loud voices never clips. The device's thread calls mix();
+// look-ahead peak limiter so that any number of loud voices never clips. The device's thread calls mix();
 // the game's thread starts, changes and stops voices. One lock guards both sides: a mix block
 // takes a fraction of a millisecond, so the game thread never waits long.
 #include <cstdint>
@@ -19,6 +19,7 @@ struct VoiceSettings {
 
 class Mixer {
 public:
+    Mixer();
     using VoiceId = std::uint32_t;  // 0 is "no voice"
     static constexpr int kChannels = 2;
 
@@ -63,7 +64,11 @@ private:
     float masterTarget_ = 1;
     float master_ = 1;
     bool paused_ = false;
-    float limiterEnvelope_ = 0;
+    // The limiter looks a little ahead (the output runs that much late) so it can turn the gain
+    // down smoothly before a peak arrives instead of flattening it.
+    std::vector<float> lookahead_;  // interleaved stereo ring
+    size_t lookaheadAt_ = 0;
+    float limiterGain_ = 1;
 };
 
 }  // namespace platform
