@@ -58,6 +58,19 @@ struct PairFilter final : btOverlapFilterCallback {
     }
 };
 
+// What a fast body's sweep may stop at: what it would collide with anyway.
+struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
+    SweepCallback(const btCollisionObject& me, const PairFilter& filter, const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), me(me), filter(filter) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return other != &me && other->hasContactResponse() && me.checkCollideWith(other) &&
+               filter.needBroadphaseCollision(proxy, const_cast<btBroadphaseProxy*>(me.getBroadphaseHandle()));
+    }
+    const btCollisionObject& me;
+    const PairFilter& filter;
+};
+
 int groupOf(int layer) { return int(1u << (layer & (kLayerCount - 1))); }
 int maskOf(int layer) { return int(buildSettings().collides[size_t(layer & (kLayerCount - 1))]); }
 
@@ -122,6 +135,7 @@ Collider* PhysicsWorld::colliderOf(const btCollisionObject* object, int childInd
 void PhysicsWorld::addCollider(Collider& c) {
     c.world_ = this;
     pending_.push_back(&c);
+    changed_ = true;
 }
 
 void PhysicsWorld::removeCollider(Collider& c) {
@@ -135,6 +149,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
 void PhysicsWorld::colliderChanged(Collider& c) {
     detach(c);
     if (std::find(pending_.begin(), pending_.end(), &c) == pending_.end()) pending_.push_back(&c);
+    changed_ = true;
 }
 
 void PhysicsWorld::detach(Collider& c) {
@@ -231,6 +246,7 @@ void PhysicsWorld::detachJoints(const Rigidbody& body) {
 // ---- stepping ----------------------------------------------------------------------------------
 
 void PhysicsWorld::flush() {
+    changed_ = false;
     if (!pending_.empty()) attachPending();
     for (Rigidbody* b : bodies_)
         if (b->shapeNeedsRebuild()) b->rebuildShape();
@@ -258,12 +274,37 @@ void PhysicsWorld::fixedStep(float dt) {
     syncBeforeStep();
     for (Rigidbody* b : bodies_) b->recordPreStepVelocity();
     const float subStep = dt / float(kSubSteps);
+    std::vector<btVector3> starts(bodies_.size());
     for (int i = 0; i < kSubSteps; ++i) {
-        for (Rigidbody* b : bodies_) b->beforeSubStep(i, kSubSteps);
+        for (size_t k = 0; k < bodies_.size(); ++k) {
+            bodies_[k]->beforeSubStep(i, kSubSteps);
+            starts[k] = bodies_[k]->body_->getCenterOfMassPosition();
+        }
         bullet_->world.stepSimulation(subStep, 0, subStep);
+        for (size_t k = 0; k < bodies_.size(); ++k) stopAtFirstHit(*bodies_[k]->body_, starts[k]);
     }
     for (Rigidbody* b : bodies_) b->afterStep();
     gatherContacts();
+}
+
+void PhysicsWorld::stopAtFirstHit(btRigidBody& body, const btVector3& from) {
+    // Bullet's own continuous detection skips compound shapes, and every body here is one: so a
+    // body that moved further than its threshold sweeps a sphere along the way it went and, if
+    // that hit something, goes back to the point of the hit. Its velocity stays; the next
+    // sub-step's contacts deal with it.
+    const float threshold = body.getCcdMotionThreshold();
+    const btVector3 to = body.getCenterOfMassPosition();
+    if (threshold <= 0 || !body.isActive() || (to - from).length2() <= threshold * threshold) return;
+    btSphereShape probe(body.getCcdSweptSphereRadius());
+    SweepCallback sweep(body, bullet_->filter, from, to);
+    const btQuaternion rotation = body.getOrientation();
+    bullet_->world.convexSweepTest(&probe, btTransform(rotation, from), btTransform(rotation, to), sweep);
+    if (!sweep.hasHit()) return;
+    btTransform pose = body.getWorldTransform();
+    pose.setOrigin(from.lerp(to, sweep.m_closestHitFraction));
+    body.setWorldTransform(pose);
+    body.setInterpolationWorldTransform(pose);
+    bullet_->world.updateSingleAabb(&body);
 }
 
 void PhysicsWorld::gatherContacts() {

@@ -14,6 +14,7 @@
 class btCollisionObject;
 class btDiscreteDynamicsWorld;
 class btRigidBody;
+class btVector3;
 
 namespace platform {
 
@@ -40,6 +41,12 @@ public:
 
     // Makes pending colliders, bodies and joints real; runs before each step and each query.
     void flush();
+    // The same, only if something was added or reshaped since: for body operations that need
+    // the body's mass and shape right now.
+    void flushIfChanged() {
+        if (changed_) flush();
+    }
+    void markChanged() { changed_ = true; }
     [[nodiscard]] btDiscreteDynamicsWorld& bulletWorld() const;
     // The collider behind a Bullet object; for a body, childIndex picks the compound's child.
     [[nodiscard]] static Collider* colliderOf(const btCollisionObject* object, int childIndex);
@@ -65,6 +72,7 @@ private:
     [[nodiscard]] Rigidbody* owningBody(const Collider& c) const;
     void addStandalone(Collider& c);
     void syncBeforeStep();
+    void stopAtFirstHit(btRigidBody& body, const btVector3& from);
     void gatherContacts();
 
     struct Bullet;
@@ -75,6 +83,7 @@ private:
     std::vector<Joint*> joints_;
     ContactTracker contacts_;
     bool unloading_ = false;
+    bool changed_ = false;
 };
 
 // The running engine's physics world.

@@ -101,12 +101,23 @@ void Rigidbody::freezeRotation(bool x, bool y, bool z) {
 void Rigidbody::setCenterOfMass(const Vec3& local) {
     automaticCenterOfMass_ = false;
     centerOfMass_ = local;
-    shapeDirty_ = true;
+    reshape();
 }
 
 void Rigidbody::resetCenterOfMass() {
     automaticCenterOfMass_ = true;
+    reshape();
+}
+
+void Rigidbody::reshape() {
     shapeDirty_ = true;
+    if (world_) world_->markChanged();
+}
+
+bool Rigidbody::ready() const {
+    if (!body_) return false;
+    world_->flushIfChanged();
+    return true;
 }
 
 void Rigidbody::applySettings() {
@@ -193,7 +204,7 @@ void Rigidbody::destroyBody() {
 
 void Rigidbody::addCollider(Collider& c) {
     colliders_.push_back(&c);
-    shapeDirty_ = true;
+    reshape();
 }
 
 void Rigidbody::removeCollider(Collider& c) {
@@ -331,7 +342,7 @@ void Rigidbody::afterStep() {
 Vec3 Rigidbody::velocity() const { return body_ ? fromBt(body_->getLinearVelocity()) : Vec3(0); }
 
 void Rigidbody::setVelocity(const Vec3& v) {
-    if (!body_ || isKinematic_) return;
+    if (!ready() || isKinematic_) return;
     body_->setLinearVelocity(toBt(v));
     if (v != Vec3(0)) body_->activate(true);
 }
@@ -339,7 +350,7 @@ void Rigidbody::setVelocity(const Vec3& v) {
 Vec3 Rigidbody::angularVelocity() const { return body_ ? fromBt(body_->getAngularVelocity()) : Vec3(0); }
 
 void Rigidbody::setAngularVelocity(const Vec3& w) {
-    if (!body_ || isKinematic_) return;
+    if (!ready() || isKinematic_) return;
     body_->setAngularVelocity(toBt(w));
     if (w != Vec3(0)) body_->activate(true);
 }
@@ -350,7 +361,7 @@ Vec3 Rigidbody::pointVelocity(const Vec3& worldPoint) const {
 }
 
 Vec3 Rigidbody::worldCenterOfMass() const {
-    return body_ ? fromBt(body_->getCenterOfMassPosition()) : transform().transformPoint(centerOfMass_);
+    return ready() ? fromBt(body_->getCenterOfMassPosition()) : transform().transformPoint(centerOfMass_);
 }
 
 Vec3 Rigidbody::position() const {
@@ -365,7 +376,7 @@ Quat Rigidbody::rotation() const {
 // ---- forces ------------------------------------------------------------------------------------
 
 void Rigidbody::addForce(const Vec3& force, ForceMode mode) {
-    if (!body_ || isKinematic_) return;
+    if (!ready() || isKinematic_) return;
     body_->activate(true);
     switch (mode) {
         case ForceMode::Force: force_ += force; break;
@@ -380,7 +391,7 @@ void Rigidbody::addForce(const Vec3& force, ForceMode mode) {
 void Rigidbody::addRelativeForce(const Vec3& localForce, ForceMode mode) { addForce(rotation() * localForce, mode); }
 
 void Rigidbody::addTorque(const Vec3& torque, ForceMode mode) {
-    if (!body_ || isKinematic_) return;
+    if (!ready() || isKinematic_) return;
     body_->activate(true);
     switch (mode) {
         case ForceMode::Force: torque_ += torque; break;
@@ -401,7 +412,7 @@ void Rigidbody::addTorque(const Vec3& torque, ForceMode mode) {
 void Rigidbody::addRelativeTorque(const Vec3& localTorque, ForceMode mode) { addTorque(rotation() * localTorque, mode); }
 
 void Rigidbody::addForceAtPosition(const Vec3& force, const Vec3& worldPoint, ForceMode mode) {
-    if (!body_ || isKinematic_) return;
+    if (!ready() || isKinematic_) return;
     body_->activate(true);
     const Vec3 arm = worldPoint - worldCenterOfMass();
     switch (mode) {
@@ -419,7 +430,7 @@ void Rigidbody::addForceAtPosition(const Vec3& force, const Vec3& worldPoint, Fo
 }
 
 void Rigidbody::applySupportForce(const Vec3& force, const Vec3& worldPoint) {
-    if (!body_ || isKinematic_) return;
+    if (!ready() || isKinematic_) return;
     force_ += force;
     torque_ += glm::cross(worldPoint - worldCenterOfMass(), force);
 }

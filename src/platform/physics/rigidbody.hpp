@@ -106,6 +106,11 @@ private:
     friend class Collider;
     friend class Joint;
 
+    // Marks the compound for a rebuild before the next step or query.
+    void reshape();
+    // The body exists and its shape is current.
+    [[nodiscard]] bool ready() const;
+
     // World side.
     void createBody();
     void destroyBody();

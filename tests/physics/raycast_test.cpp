@@ -1,0 +1,86 @@
+// Ray casts: nearest hit, layer masks, maximum distance, triggers, the ignored body.
+#include <gtest/gtest.h>
+
+#include "platform/core/game_object.hpp"
+#include "platform/physics/box_collider.hpp"
+#include "platform/physics/mesh_collider.hpp"
+#include "platform/physics/physics.hpp"
+#include "platform/physics/rigidbody.hpp"
+#include "support/physics_scene.hpp"
+#include "support/test_app.hpp"
+
+using namespace platform;
+
+TEST(Raycast, LayerMaskPicksWhichCollidersTheRaySees) {
+    skytest::ScopedLayers layers({{9, "DriveableArea"}, {10, "Radar"}});
+    skytest::TestApp app;
+    GameObject& near = skytest::addBox(app.scene(), "Near", {0, 0, 5});  // faces at z 4.5 and 9.5
+    near.setLayer(10);
+    GameObject& far = skytest::addBox(app.scene(), "Far", {0, 0, 10});
+    far.setLayer(9);
+
+    struct Case {
+        std::uint32_t mask;
+        float maxDistance;
+        const char* expected;  // nullptr: no hit
+        float distance;
+    };
+    for (const Case& c : {Case{kAllLayers, Physics::kUnlimited, "Near", 4.5f},
+                          Case{layerMask({"DriveableArea"}), Physics::kUnlimited, "Far", 9.5f},
+                          Case{layerMask({"Radar"}), 100, "Near", 4.5f},
+                          Case{layerMask({"DriveableArea"}), 9, nullptr, 0},
+                          Case{layerMask({"Invisible"}), Physics::kUnlimited, nullptr, 0}}) {
+        RaycastHit hit;
+        const bool any = Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, c.maxDistance, c.mask);
+        ASSERT_EQ(any, c.expected != nullptr) << c.mask;
+        if (!any) continue;
+        EXPECT_EQ(hit.gameObject().name(), c.expected);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+        EXPECT_NEAR(hit.point.z, c.distance, 1e-3f);
+        EXPECT_NEAR(hit.normal.z, -1, 1e-3f);
+    }
+    const auto all = Physics::raycastAll({0, 0, 0}, {0, 0, 2}, 20);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].gameObject().name(), "Near");
+    EXPECT_EQ(all[1].gameObject().name(), "Far");
+}
+
+TEST(Raycast, TriggersOnlyWhenAskedAndTheIgnoredBodyNever) {
+    skytest::TestApp app;
+    skytest::addTrigger(app.scene(), "Zone", {0, 2, 0});
+    GameObject& car = skytest::addBox(app.scene(), "Car", {0, 5, 0}, {1, 1, 1}, 1);
+    skytest::addGround(app.scene());
+    const Rigidbody* carBody = car.getComponent<Rigidbody>();
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({0, 10, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.gameObject().name(), "Car");
+    EXPECT_EQ(hit.rigidbody(), carBody);
+
+    RayFilter skipCar;
+    skipCar.ignoreBody = carBody;
+    ASSERT_TRUE(Physics::raycast({0, 10, 0}, {0, -1, 0}, hit, Physics::kUnlimited, skipCar));
+    EXPECT_EQ(hit.gameObject().name(), "Ground");
+    EXPECT_NEAR(hit.distance, 10, 1e-3f);
+
+    skipCar.hitTriggers = true;
+    ASSERT_TRUE(Physics::raycast({0, 10, 0}, {0, -1, 0}, hit, Physics::kUnlimited, skipCar));
+    EXPECT_EQ(hit.gameObject().name(), "Zone");
+}
+
+TEST(Raycast, SeesAStaticTriangleMeshAndAColliderMovedByAComponent) {
+    skytest::TestApp app;
+    GameObject& ramp = app.scene().create("Ramp");
+    // One triangle, sloping up along +Z from y 0 to y 2 over 4 m.
+    ramp.addComponent<MeshCollider>().setMesh({{-2, 0, 0}, {2, 0, 0}, {0, 2, 4}}, {0, 2, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({0, 5, 2}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, 1, 1e-3f);
+    EXPECT_GT(hit.normal.y, 0.8f);
+
+    GameObject& block = skytest::addBox(app.scene(), "Block", {0, 0, 0});
+    block.transform().setPosition({20, 0, 0});
+    app.step(1, 0.02);  // a transform edit reaches the physics at the next step
+    ASSERT_TRUE(Physics::raycast({20, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.gameObject().name(), "Block");
+}
