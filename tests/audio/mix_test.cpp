@@ -108,6 +108,13 @@ TEST_F(MixTest, ManyLoudSourcesAtOnceNeverClip) {
     EXPECT_LT(peak, 1.0f);
 }
 
+TEST_F(MixTest, ALoneSoundUnderTheCeilingComesOutAsItIs) {
+    addSource("coin", false).play();
+    float clipPeak = 0;
+    for (float s : platform::findClip("coin")->samples()) clipPeak = std::max(clipPeak, std::fabs(s));
+    EXPECT_NEAR(peakOver(0.7), clipPeak, clipPeak * 0.01f);
+}
+
 TEST_F(MixTest, TheNullDeviceRendersExactlyTheRealTimeThatPassed) {
     addSource("select", false).play();
     app.stepSeconds(0.5);

@@ -168,9 +168,24 @@ void Mixer::limit(float* out, int frames) {
         slot[0] = out[2 * i];
         slot[1] = out[2 * i + 1];
         lookaheadAt_ = (lookaheadAt_ + 1) % window;
-        // The gain the loudest sample still in the window allows; the sample leaving is in it.
-        float loudest = std::max(std::fabs(delayedL), std::fabs(delayedR));
-        for (float v : lookahead_) loudest = std::max(loudest, std::fabs(v));
+        // The loudest sample in the window, rescanned only when the old loudest has left it.
+        const float incoming = std::max(std::fabs(slot[0]), std::fabs(slot[1]));
+        if (incoming >= windowPeak_) {
+            windowPeak_ = incoming;
+            peakAge_ = 0;
+        } else if (++peakAge_ >= window) {
+            windowPeak_ = 0;
+            for (size_t k = 0; k < window; ++k) {
+                const size_t age = (lookaheadAt_ + window - 1 - k) % window;  // k samples ago
+                const float v = std::max(std::fabs(lookahead_[age * kChannels]), std::fabs(lookahead_[age * kChannels + 1]));
+                if (v > windowPeak_) {
+                    windowPeak_ = v;
+                    peakAge_ = k;
+                }
+            }
+        }
+        // The sample leaving counts too: the gain applied to it must hold it under the ceiling.
+        const float loudest = std::max({windowPeak_, std::fabs(delayedL), std::fabs(delayedR)});
         const float allowed = loudest > kCeiling ? kCeiling / loudest : 1.0f;
         const float rate = allowed < limiterGain_ ? kLimiterAttack : kLimiterRelease;
         limiterGain_ = std::min(allowed, limiterGain_ + (allowed - limiterGain_) * rate);

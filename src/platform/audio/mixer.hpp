@@ -68,6 +68,8 @@ private:
     // down smoothly before a peak arrives instead of flattening it.
     std::vector<float> lookahead_;  // interleaved stereo ring
     size_t lookaheadAt_ = 0;
+    float windowPeak_ = 0;   // the loudest sample in the ring...
+    size_t peakAge_ = 0;     // ...written this many samples ago
     float limiterGain_ = 1;
 };
 
