@@ -15,11 +15,8 @@ const std::vector<float>& AudioClip::samples() const {
         samples_ = synthesise_();
         // The declared length is what playback and the null device go by.
         samples_.resize(size_t(frames_) * size_t(channels_), 0.0f);
-        ready_ = true;
     });
     return samples_;
 }
-
-bool AudioClip::synthesised() const { return ready_; }
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #pragma once
 // The game's sounds. Every clip is synthesised by the game itself (no sound files ship); scene
 // files name clips by the names listed in clipNames().
-#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -30,7 +29,6 @@ public:
     [[nodiscard]] double length() const { return double(frames_) / kAudioSampleRate; }
     // Interleaved samples, synthesised on first use (thread-safe). The length is known before.
     [[nodiscard]] const std::vector<float>& samples() const;
-    [[nodiscard]] bool synthesised() const;
 
 private:
     std::string name_;
@@ -39,7 +37,6 @@ private:
     Synthesise synthesise_;
     mutable std::once_flag once_;
     mutable std::vector<float> samples_;
-    mutable std::atomic<bool> ready_{false};
 };
 
 // The clip of this name, or nullptr. Clips live for the whole process.

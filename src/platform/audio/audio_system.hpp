@@ -29,8 +29,6 @@ public:
     void sceneLoaded() override;
 
     [[nodiscard]] Mixer& mixer() { return mixer_; }
-    // True when sound goes to a real device.
-    [[nodiscard]] bool deviceOpen() const { return device_ != nullptr; }
 
     // Null device only: every block it mixes from now on goes to `sink` (interleaved stereo).
     // An empty function goes back to tracking playback without making samples.

@@ -121,20 +121,21 @@ void lead(float hz, float held, float v, NoteWriter& w) {
         const float t = seconds(i);
         const float f = hz * vibrato(t, 0.25f);
         const float raw = a.next(f * detune) + b.next(f / detune) + low.next(f * 0.5f) * 0.3f;
-        const float cutoff = 1400.0f + 2600.0f * fade(t, 0.25f);
+        const float cutoff = 2400.0f + 2600.0f * fade(t, 0.25f);
         w.add(i, filter.process(raw, cutoff, 0.9f).low * env.at(t, held) * 0.45f * v);
     }
 }
 
 void softLead(float hz, float held, float v, NoteWriter& w) {
-    Oscillator tri(Wave::Triangle), sine(Wave::Sine);
+    Oscillator tri(Wave::Triangle), sine(Wave::Sine), saw(Wave::Saw);
     OnePole soften;
     const Adsr env{0.025f, 0.4f, 0.65f, 0.3f};
     for (int i = 0; i < w.frames(); ++i) {
         const float t = seconds(i);
         const float f = hz * vibrato(t, 0.3f);
-        const float raw = tri.next(f) + sine.next(f * 2.0f) * 0.25f;
-        w.add(i, soften.lowpass(raw, 3200) * env.at(t, held) * v);
+        // Mostly a flute-like triangle; a little saw gives it a voice that carries.
+        const float raw = tri.next(f) + sine.next(f * 2.0f) * 0.25f + saw.next(f) * 0.15f;
+        w.add(i, soften.lowpass(raw, 4500) * env.at(t, held) * v);
     }
 }
 
@@ -143,7 +144,7 @@ void keys(float hz, float held, float v, NoteWriter& w) {
     double carrier = 0, modulator = 0, tine = 0;
     for (int i = 0; i < w.frames(); ++i) {
         const float t = seconds(i);
-        const float index = 1.6f * fade(t, 0.3f) * v + 0.2f;
+        const float index = 2.0f * fade(t, 0.3f) * v + 0.3f;
         const float tineIndex = 0.5f * fade(t, 0.015f);
         const float mod = sinTurns(modulator) * index + sinTurns(tine) * tineIndex;
         const float s = sinTurns(carrier + mod / kTau);

@@ -10,7 +10,7 @@ std::string times(const std::string& bar, int n) {
 }
 
 // Menus: 96 bpm, the warm IV-V-iii-vi round (Fmaj7, G, Em7, Am) on electric piano, a round bass,
-// brushed drums and a soft singing lead with echo.
+// a quiet plucked arpeggio, brushed drums and a soft singing lead with echo.
 Song makeMenuSong() {
     Song s;
     s.bpm = 96;
@@ -18,17 +18,20 @@ Song makeMenuSong() {
     const std::string F = "F3+A3+C4+E4", G = "G3+B3+D4+G4", Em = "G3+B3+D4+E4", Am = "A3+C4+E4+A4";
     auto comp = [](const std::string& chord) { return chord + " - - " + chord + " - - " + chord + " -"; };
     s.tracks = {
-        {Instrument::Keys, comp(F) + " | " + comp(G) + " | " + comp(Em) + " | " + comp(Am), 8, 0.32f, -0.25f, 0.35f, 0.0f},
-        {Instrument::Pad, F + " - | " + G + " - | " + Em + " - | " + Am + " -", 2, 0.35f, 0.3f, 0.5f, 0.0f},
+        {Instrument::Keys, comp(F) + " | " + comp(G) + " | " + comp(Em) + " | " + comp(Am), 8, 0.26f, -0.25f, 0.35f, 0.0f},
+        {Instrument::Pad, F + " - | " + G + " - | " + Em + " - | " + Am + " -", 2, 0.22f, 0.3f, 0.5f, 0.0f},
         {Instrument::RoundBass,
          "F2 - - F2 - - C3 - | G2 - - G2 - - D3 - | E2 - - E2 - - B2 - | A2 - - A2 - - E2 G2", 8, 0.75f, 0.0f, 0.05f, 0.0f},
         {Instrument::SoftLead,
          "A4 - C5 - E5 - D5 C5 | D5 - - B4 G4 - A4 B4 | E5 - D5 B4 - - G4 - | A4 - - - . . E4 G4 | "
          "A4 - C5 - F5 - E5 C5 | D5 - B4 - G5 - F5 D5 | E5 - - D5 B4 - G4 B4 | A4 - - - - - . .",
-         8, 0.34f, 0.15f, 0.3f, 0.35f},
+         8, 0.55f, 0.15f, 0.3f, 0.35f},
+        {Instrument::Pluck,
+         "A4 C5 E5 C5 A4 C5 E5 C5 | B4 D5 G5 D5 B4 D5 G5 D5 | G4 B4 E5 B4 G4 B4 E5 B4 | A4 C5 E5 C5 A4 C5 E5 C5", 8,
+         0.2f, 0.45f, 0.2f, 0.4f},
         {Instrument::Kick, "X . . x x . . . | X . . x x . . x", 8, 0.8f, 0.0f, 0.0f, 0.0f},
-        {Instrument::Snare, ". . x . . . x .", 8, 0.35f, 0.05f, 0.25f, 0.0f},
-        {Instrument::Shaker, "o o x o o o x o o o x o o o x o", 16, 0.5f, 0.35f, 0.1f, 0.0f},
+        {Instrument::Snare, ". . x . . . x .", 8, 0.45f, 0.05f, 0.25f, 0.0f},
+        {Instrument::Shaker, "o o x o o o x o o o x o o o x o", 16, 0.9f, 0.35f, 0.1f, 0.0f},
     };
     return s;
 }
@@ -46,20 +49,20 @@ Song makeGameplaySong() {
     s.tracks = {
         {Instrument::Kick, "X . . . x . . . X . . . x . . .", 16, 0.9f, 0.0f, 0.0f, 0.0f},
         {Instrument::Clap, ". . . . X . . . . . . . X . . .", 16, 0.45f, 0.0f, 0.2f, 0.0f},
-        {Instrument::HatClosed, "o . x . o . x . o . x . o . x o", 16, 0.55f, 0.3f, 0.0f, 0.0f},
+        {Instrument::HatClosed, "o . x . o . x . o . x . o . x o", 16, 0.85f, 0.3f, 0.0f, 0.0f},
         {Instrument::HatOpen, times(". . . . . . . . . . . . . . . .", 1) + ". . . . . . . . . . . . . . x .", 16, 0.3f, -0.3f, 0.1f, 0.0f},
         {Instrument::Bass,
          times("A1 A2 A1 A2 A1 A2 A1 A2", 1) + times("F1 F2 F1 F2 F1 F2 F1 F2", 1) + times("C2 C3 C2 C3 C2 C3 C2 C3", 1) +
              "G1 G2 G1 G2 G1 G2 A1 B1",
          8, 0.6f, 0.0f, 0.0f, 0.0f},
         {Instrument::Pluck, arps, 16, 0.3f, -0.35f, 0.15f, 0.45f},
-        {Instrument::Pad, "A3+C4+E4 | F3+A3+C4 | E3+G3+C4 | D3+G3+B3", 1, 0.3f, 0.35f, 0.45f, 0.0f},
+        {Instrument::Pad, "A3+C4+E4 | F3+A3+C4 | E3+G3+C4 | D3+G3+B3", 1, 0.22f, 0.35f, 0.45f, 0.0f},
         {Instrument::Lead,
          "E5 - - - - - D5 - E5 - - - A5 - G5 - | F5 - - - E5 - - - C5 - - - D5 - E5 - | "
          "G5 - - - - - E5 - C5 - - - E5 - G5 - | D5 - - - - - - - B4 - C5 - D5 - - - | "
          "E5 - - - - - D5 - E5 - - - A5 - B5 - | C6 - - - B5 - A5 - G5 - - - A5 - - - | "
          "G5 - - - E5 - - - G5 - - - C6 - - - | B5 - - - - - - - . . . . D5 - - -",
-         16, 0.28f, 0.1f, 0.25f, 0.3f},
+         16, 0.4f, 0.1f, 0.25f, 0.3f},
     };
     return s;
 }

@@ -154,7 +154,7 @@ Samples coin(double seconds) {
         const float t = at(i);
         const float hz = t < 0.07f ? noteHz(83) : noteHz(88);
         const float env = t < 0.07f ? 1.0f : fade(t - 0.07f, 0.16f);
-        mono[size_t(i)] = (soften.lowpass(square.next(hz), 5000) * 0.5f + sine.next(hz) * 0.6f) * env;
+        mono[size_t(i)] = (soften.lowpass(square.next(hz), 3500) * 0.35f + sine.next(hz) * 0.7f) * env;
     }
     return finish(inRoom(mono, 0.25f), 2, 0.6f);
 }
