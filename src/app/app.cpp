@@ -5,11 +5,13 @@
 #include <system_error>
 #include <thread>
 
-#include "app/builtin_scene.hpp"
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/wav_writer.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/data/assets_folder.hpp"
+#include "platform/data/build_file.hpp"
+#include "platform/data/scene_loader.hpp"
 #include "platform/store/settings_store.hpp"
 
 namespace app {
@@ -29,14 +31,26 @@ int writeClips(const std::filesystem::path& dir) {
     return 0;
 }
 
+// --check-assets: every problem on its own line, then a summary.
+int checkAssetsFolder(const std::filesystem::path& assetsDir) {
+    const std::vector<std::string> problems = platform::checkAssets(assetsDir);
+    for (const std::string& p : problems) std::printf("%s\n", p.c_str());
+    std::fprintf(stderr, "skyramp: %zu problem%s in %s\n", problems.size(), problems.size() == 1 ? "" : "s",
+                 assetsDir.c_str());
+    return problems.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int runApp(const Options& options) {
     platform::setLogLevel(options.logLevel);
     if (!options.writeClipsDir.empty()) return writeClips(options.writeClipsDir);
+    const std::filesystem::path assetsDir = options.assetsDir.empty() ? platform::defaultAssetsDir() : options.assetsDir;
+    if (options.checkAssets) return checkAssetsFolder(assetsDir);
 
     platform::EngineConfig config;
     config.headless = options.headless;
+    config.assetsDir = assetsDir;
     config.dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
     if (options.dumpStore) {
         // A data folder that was never used has nothing to print: leave it without a store.
@@ -52,6 +66,13 @@ int runApp(const Options& options) {
         return 2;
     }
 
+    platform::BuildSettings build;
+    if (std::string error = platform::readBuildFile(assetsDir / "build.json", build); !error.empty()) {
+        std::fprintf(stderr, "skyramp: %s\n", error.c_str());
+        return 2;
+    }
+    platform::setBuildSettings(std::move(build));
+
     std::unique_ptr<platform::Clock> clock;
     platform::ManualClock* manual = nullptr;
     if (options.fixedDt) {
@@ -60,7 +81,7 @@ int runApp(const Options& options) {
         clock = std::move(m);
     }
     platform::Engine engine(config, std::move(clock));
-    addBuiltinScenes(engine.scenes());
+    platform::addSceneFiles(engine.scenes(), assetsDir);
     engine.scenes().loadScene(0);
 
     const platform::Time& t = engine.time();

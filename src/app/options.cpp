@@ -62,6 +62,12 @@ const std::map<std::string, Flag>& flags() {
              o.writeClipsDir = v;
              return std::string();
          }}},
+        {"--assets", {"DIR", "run from another assets folder (scenes, prefabs, layouts, build.json)", [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("expects a folder");
+             o.assetsDir = v;
+             return std::string();
+         }}},
+        {"--check-assets", {nullptr, "check every file of the assets folder, print each problem, exit 1 if any", [](Options& o, const std::string&) { o.checkAssets = true; return std::string(); }}},
         {"--log-level", {"LEVEL", "debug, info, warning (default), error or off", [](Options& o, const std::string& v) {
              return platform::parseLogLevel(v, o.logLevel) ? std::string() : std::string("expects debug, info, warning, error or off");
          }}},

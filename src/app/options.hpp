@@ -19,6 +19,8 @@ struct Options {
     std::optional<double> fixedDt;      // every frame advances the clock by exactly this
     std::filesystem::path dataDir;      // empty: the XDG data dir
     std::filesystem::path writeClipsDir;  // set: write every sound as a WAV file there and exit
+    std::filesystem::path assetsDir;    // empty: the installed or source tree's assets folder
+    bool checkAssets = false;           // validate the assets folder and exit
     platform::LogLevel logLevel = platform::LogLevel::Warning;
 };
 

@@ -1,9 +1,12 @@
 #include "support/test_app.hpp"
 
 #include <atomic>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "platform/core/statics.hpp"
+#include "platform/data/build_file.hpp"
+#include "platform/data/scene_loader.hpp"
 
 namespace skytest {
 namespace {
@@ -21,9 +24,20 @@ TestApp::TestApp(platform::EngineConfig config) : dataDir_(freshTempDir()) {
     platform::resetAllStatics();
     platform::clearCapturedLog();
     if (config.dataDir.empty()) config.dataDir = dataDir_;
+    // Like the app: the build settings and scene list of the assets folder (the repo's unless
+    // the test names another; one without build.json keeps the defaults).
+    if (config.assetsDir.empty()) config.assetsDir = SKYRAMP_TEST_ASSETS;
+    const auto buildFile = config.assetsDir / "build.json";
+    if (std::filesystem::exists(buildFile)) {
+        platform::BuildSettings build;
+        if (std::string error = platform::readBuildFile(buildFile, build); error.empty()) platform::setBuildSettings(build);
+        else ADD_FAILURE() << error;
+    }
     auto clock = std::make_unique<platform::ManualClock>();
     clock_ = clock.get();
+    const auto assetsDir = config.assetsDir;
     engine_ = std::make_unique<platform::Engine>(std::move(config), std::move(clock));
+    platform::addSceneFiles(engine_->scenes(), assetsDir);
 }
 
 TestApp::~TestApp() {

@@ -152,7 +152,8 @@ GameObject& Scene::instantiateAt(const GameObject& original, Transform* parent, 
     }
     if (position) root.transform_.setPosition(*position);
     if (rotation) root.transform_.setRotation(*rotation);
-    runLifecycle();
+    // A copy made into a staging scene (the loader placing a prefab) wakes when that is adopted.
+    if (live_) runLifecycle();
     return root;
 }
 

@@ -41,6 +41,7 @@ struct FieldType {
     std::string name;                         // for messages: "float", "list of bool", ...
     void (*copy)(void* dst, const void* src) = nullptr;
     // References (ObjectRef, TransformRef, ComponentRef).
+    const std::type_info* target = nullptr;   // the referenced C++ type
     Object* (*getRef)(const void* field) = nullptr;
     bool (*setRef)(void* field, Object* target) = nullptr;   // false: wrong type for this field
     // ComponentRef: is this component of the wanted type?
@@ -145,6 +146,7 @@ FieldType makeFieldType() {
     else if constexpr (std::is_same_v<M, Event>) ft = {FieldKind::Event, "event", ft.copy};
     else if constexpr (IsRef<M>::value) {
         using T = typename IsRef<M>::Target;
+        ft.target = &typeid(T);
         ft.getRef = [](const void* f) -> Object* { return static_cast<const M*>(f)->get(); };
         if constexpr (std::is_same_v<T, GameObject>) {
             ft.kind = FieldKind::ObjectRef;

@@ -1,11 +1,19 @@
 #include "platform/data/build_settings.hpp"
 
+#include "platform/core/statics.hpp"
+
 namespace platform {
 namespace {
 BuildSettings& current() {
     static BuildSettings settings;
     return settings;
 }
+
+// A new run of the app starts from the defaults until it reads build.json again.
+struct BuildSettingsStatics {
+    static void resetStatics() { current() = BuildSettings{}; }
+};
+SKYRAMP_STATICS(BuildSettingsStatics)
 }  // namespace
 
 const BuildSettings& buildSettings() { return current(); }

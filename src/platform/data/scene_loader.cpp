@@ -1,0 +1,827 @@
+#include "platform/data/scene_loader.hpp"
+
+#include <algorithm>
+#include <climits>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <unordered_map>
+
+#include "platform/core/game_object.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/core/scene_manager.hpp"
+#include "platform/core/type_registry.hpp"
+#include "platform/data/asset_catalog.hpp"
+#include "platform/data/build_settings.hpp"
+#include "platform/data/text_file.hpp"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+namespace {
+
+// Where a value sits, for messages: the file as shown and the JSON path inside it. The path is a
+// chain of steps that live on the reader's stack and is spelled out only when a message needs
+// it; kept() makes a copy that stands alone (for references resolved later).
+struct Where {
+    static constexpr size_t kNoIndex = size_t(-1);
+    const std::string* file;
+    std::string base = {};          // the path so far, in a kept copy
+    const Where* up = nullptr;
+    std::string_view key = {};      // this step: a key,
+    size_t index = kNoIndex;        // or an index,
+    bool quoted = false;            // or a key that is a path itself: ["Child/Model"]
+
+    [[nodiscard]] Where at(std::string_view k) const { return {file, {}, this, k}; }
+    [[nodiscard]] Where at(size_t i) const { return {file, {}, this, {}, i}; }
+    [[nodiscard]] Where quotedAt(std::string_view k) const { return {file, {}, this, k, kNoIndex, true}; }
+    [[nodiscard]] Where kept() const { return {file, path()}; }
+
+    [[nodiscard]] std::string path() const {
+        std::string p = up ? up->path() : base;
+        if (index != kNoIndex) p += "[" + std::to_string(index) + "]";
+        else if (quoted) p += "[\"" + std::string(key) + "\"]";
+        else if (!key.empty()) p += (p.empty() ? "" : ".") + std::string(key);
+        return p;
+    }
+    // "scenes/level.json: objects[3].layer"
+    [[nodiscard]] std::string place() const {
+        const std::string p = path();
+        return *file + (p.empty() ? "" : ": " + p);
+    }
+    [[nodiscard]] std::string message(std::string_view what) const { return place() + ": " + std::string(what); }
+};
+
+std::string describe(const Json& v) {
+    switch (v.type()) {
+        case Json::value_t::null: return "null";
+        case Json::value_t::object: return "an object";
+        case Json::value_t::array: return "a list of " + std::to_string(v.size()) + " values";
+        case Json::value_t::string: {
+            std::string s = v.get<std::string>();
+            if (s.size() > 40) s = s.substr(0, 37) + "...";
+            return "\"" + s + "\"";
+        }
+        default: return v.dump();
+    }
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+bool asFloat(const Json& v, float& out) {
+    if (!v.is_number()) return false;
+    out = v.get<float>();
+    return true;
+}
+
+bool asInt(const Json& v, int& out) {
+    double d;
+    if (v.is_number_unsigned()) d = double(v.get<std::uint64_t>());
+    else if (v.is_number_integer()) d = double(v.get<std::int64_t>());
+    else if (v.is_number_float()) d = v.get<double>();
+    else return false;
+    if (d != std::floor(d) || d < INT_MIN || d > INT_MAX) return false;
+    out = int(d);
+    return true;
+}
+
+bool asFloats(const Json& v, float* out, size_t n) {
+    if (!v.is_array() || v.size() != n) return false;
+    for (size_t i = 0; i < n; ++i)
+        if (!asFloat(v[i], out[i])) return false;
+    return true;
+}
+
+bool asVec3(const Json& v, Vec3& out) { return asFloats(v, &out.x, 3); }
+
+// "#rrggbb" or "#rrggbbaa".
+bool asHexColor(const std::string& s, Color& out) {
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
+    float c[4] = {1, 1, 1, 1};
+    for (size_t i = 1, k = 0; i < s.size(); i += 2, ++k) {
+        int byte = 0;
+        for (size_t j = i; j < i + 2; ++j) {
+            const char h = char(std::tolower(static_cast<unsigned char>(s[j])));
+            const int d = h >= '0' && h <= '9' ? h - '0' : (h >= 'a' && h <= 'f' ? h - 'a' + 10 : -1);
+            if (d < 0) return false;
+            byte = byte * 16 + d;
+        }
+        c[k] = float(byte) / 255.0f;
+    }
+    out = {c[0], c[1], c[2], c[3]};
+    return true;
+}
+
+bool asColor(const Json& v, Color& out) {
+    if (v.is_string()) return asHexColor(v.get<std::string>(), out);
+    float c[4] = {1, 1, 1, 1};
+    if (!v.is_array() || (v.size() != 3 && v.size() != 4) || !asFloats(v, c, v.size())) return false;
+    out = {c[0], c[1], c[2], c[3]};
+    return true;
+}
+
+bool isReference(const Json& v) { return v.is_string() && v.get_ref<const std::string&>().starts_with('#'); }
+
+AssetKind assetKindOf(FieldKind k) {
+    switch (k) {
+        case FieldKind::Clip: return AssetKind::Clip;
+        case FieldKind::Mesh: return AssetKind::Mesh;
+        case FieldKind::Material: return AssetKind::Material;
+        default: return AssetKind::Sprite;
+    }
+}
+
+template <AssetKind K>
+void setAssetName(void* field, std::string name) {
+    static_cast<AssetName<K>*>(field)->name = std::move(name);
+}
+
+// What a value of each field kind looks like in a file.
+std::string expectedFor(const FieldType& t, const std::vector<std::string>& enumNames) {
+    switch (t.kind) {
+        case FieldKind::Bool: return "true or false";
+        case FieldKind::Int: return "a whole number";
+        case FieldKind::Float: return "a number";
+        case FieldKind::String: return "a string";
+        case FieldKind::Vec2: return "a list of 2 numbers";
+        case FieldKind::Vec3: return "a list of 3 numbers";
+        case FieldKind::Vec4: return "a list of 4 numbers";
+        case FieldKind::Euler: return "euler angles [x, y, z] in degrees";
+        case FieldKind::Color: return "a colour [r, g, b], [r, g, b, a] or \"#rrggbb\"";
+        case FieldKind::Enum: return "one of " + joined(enumNames);
+        case FieldKind::Curve: return "a list of keyframes {time, value, inTangent, outTangent, constant}";
+        case FieldKind::ObjectRef: return "an object reference \"#id\" or null";
+        case FieldKind::TransformRef: return "a transform reference \"#id\" or null";
+        case FieldKind::ComponentRef:
+            return "a reference \"#id/" + internal::describeComponentType(*t.target) + "\" or null";
+        case FieldKind::Prefab: return "a prefab file such as \"prefabs/coin.json\", or null";
+        case FieldKind::Clip:
+        case FieldKind::Mesh:
+        case FieldKind::Material:
+        case FieldKind::Sprite: return "a " + t.name + " (a string)";
+        case FieldKind::List: return "a list (" + t.name + ")";
+        case FieldKind::Event: return "a list of calls {target, component, method, arg}";
+    }
+    return t.name;
+}
+
+// A reference waiting for the whole file to be read.
+struct PendingRef {
+    std::string text;              // "#id", "#id/Child/Type"
+    const FieldType* type;         // ObjectRef, TransformRef or ComponentRef
+    void* field;
+    Where where;
+    const TypeInfo* needs = nullptr;  // an event's target must carry this component
+};
+
+// The ids of one scene file with its includes, or of one prefab file: references resolve
+// inside it.
+struct Scope {
+    Scene& scene;
+    std::unordered_map<std::string, std::pair<GameObject*, Where>> ids;
+    std::vector<PendingRef> refs;
+};
+
+// A prefab file read once per loader; `scene` keeps its objects alive while Prefab fields hold it.
+struct Template {
+    std::shared_ptr<Scene> scene;
+    GameObject* root = nullptr;
+    std::string error;  // its first problem, when it failed
+};
+
+}  // namespace
+
+struct SceneLoader::Impl {
+    fs::path assetsDir;
+    std::vector<std::string> problems;
+    std::set<std::string> files;                 // display names; their nodes back Where::file
+    std::vector<std::string> reading;            // the include/prefab chain, for cycles
+    std::map<std::string, Template> templates;   // by display name
+    size_t loadStart = 0;                        // problems before the current load
+
+    void fail(const Where& w, std::string_view what) { problems.push_back(w.message(what)); }
+    [[nodiscard]] bool failedSince(size_t start) const { return problems.size() > start; }
+
+    // ---- files ---------------------------------------------------------------------------------
+
+    // A path written in a file: it must stay inside the assets folder.
+    bool assetPath(const Json& v, const Where& w, std::string& name) {
+        if (!v.is_string() || v.get_ref<const std::string&>().empty()) {
+            fail(w, "expected a file path inside the assets folder, got " + describe(v));
+            return false;
+        }
+        const fs::path rel = fs::path(v.get<std::string>()).lexically_normal();
+        if (rel.is_absolute() || (!rel.empty() && *rel.begin() == "..")) {
+            fail(w, "expected a file path inside the assets folder, got " + describe(v));
+            return false;
+        }
+        name = rel.generic_string();
+        return true;
+    }
+
+    const std::string* fileName(const std::string& name) { return &*files.insert(name).first; }
+
+    bool parse(const std::string& text, const std::string* file, Json& doc) {
+        try {
+            doc = Json::parse(text, nullptr, true, /*ignore_comments=*/true);
+            return true;
+        } catch (const Json::parse_error& e) {
+            problems.push_back(malformedJson(*file, text, e.byte, e.what()));
+            return false;
+        }
+    }
+
+    // Reads and parses a file shown as `name`; a missing file is reported at `from` (the place
+    // that named it) or, for a top-level file, on its own.
+    bool readJson(const fs::path& path, const std::string& name, const Where* from, Json& doc) {
+        const std::string* file = fileName(name);
+        std::string text;
+        if (std::string why = readTextFile(path, text); !why.empty()) {
+            if (from) fail(*from, "cannot read " + name + " (" + why + ")");
+            else problems.push_back(name + ": cannot read the file (" + why + ")");
+            return false;
+        }
+        return parse(text, file, doc);
+    }
+
+    // "a.json → b.json → a.json" when `name` is already being read.
+    bool cycle(const std::string& name, const Where& w, std::string_view what) {
+        if (std::find(reading.begin(), reading.end(), name) == reading.end()) return false;
+        std::string chain;
+        for (const auto& f : reading) chain += f + " → ";
+        fail(w, std::string(what) + " cycle: " + chain + name);
+        return true;
+    }
+
+    // ---- scene-shaped files --------------------------------------------------------------------
+
+    void readSceneDocument(const Json& doc, const Where& w, Transform* parent, Scope& s) {
+        if (!doc.is_object()) {
+            fail(w, "expected a scene {\"objects\": [...]}, got " + describe(doc));
+            return;
+        }
+        for (const auto& [key, value] : doc.items()) {
+            if (key == "scene") {
+                if (!value.is_string()) fail(w.at(key), "expected the scene's name, got " + describe(value));
+            } else if (key != "objects") {
+                fail(w.at(key), "unknown key (a scene file holds \"scene\" and \"objects\")");
+            }
+        }
+        const auto objects = doc.find("objects");
+        if (objects == doc.end()) fail(w, "expected \"objects\": a list of objects");
+        else readObjects(*objects, w.at("objects"), parent, s);
+    }
+
+    void readObjects(const Json& list, const Where& w, Transform* parent, Scope& s) {
+        if (!list.is_array()) {
+            fail(w, "expected a list of objects, got " + describe(list));
+            return;
+        }
+        for (size_t i = 0; i < list.size(); ++i) readEntry(list[i], w.at(i), parent, s);
+    }
+
+    // One entry of an objects or children list: an object, a prefab instance or an include.
+    void readEntry(const Json& e, const Where& w, Transform* parent, Scope& s) {
+        if (!e.is_object()) {
+            fail(w, "expected an object {\"name\": ...}, a prefab instance or an include, got " + describe(e));
+        } else if (e.contains("include")) {
+            readInclude(e, w, parent, s);
+        } else if (e.contains("prefab")) {
+            readInstance(e, w, parent, s);
+        } else {
+            GameObject& obj = s.scene.create("GameObject", parent);
+            fillObject(obj, e, w, s, /*merge=*/false, {});
+        }
+    }
+
+    void readInclude(const Json& e, const Where& w, Transform* parent, Scope& s) {
+        if (e.size() != 1) fail(w, "an include entry holds only \"include\"");
+        std::string name;
+        const Where iw = w.at("include");
+        if (!assetPath(e["include"], iw, name) || cycle(name, iw, "include")) return;
+        Json doc;
+        if (!readJson(assetsDir / name, name, &iw, doc)) return;
+        reading.push_back(name);
+        readSceneDocument(doc, Where{fileName(name)}, parent, s);
+        reading.pop_back();
+    }
+
+    void readInstance(const Json& e, const Where& w, Transform* parent, Scope& s) {
+        std::string name;
+        const Where pw = w.at("prefab");
+        const Template* t = assetPath(e["prefab"], pw, name) ? prefabTemplate(name, &pw) : nullptr;
+        if (!t) return;
+        GameObject& obj = s.scene.instantiate(*t->root, parent);
+        fillObject(obj, e, w, s, /*merge=*/true, {"prefab", "overrides"});
+        const auto overrides = e.find("overrides");
+        if (overrides == e.end()) return;
+        const Where ow = w.at("overrides");
+        if (!overrides->is_object()) {
+            fail(ow, "expected {\"Child/Path\": {changes}, ...}, got " + describe(*overrides));
+            return;
+        }
+        for (const auto& [path, changes] : overrides->items()) {
+            Transform* child = path.empty() ? nullptr : obj.transform().find(path);
+            if (!child) fail(ow.quotedAt(path), "the prefab " + t->root->name() + " has no child '" + path + "'");
+            else fillObject(child->gameObject(), changes, ow.quotedAt(path), s, /*merge=*/true, {});
+        }
+    }
+
+    // The keys an object entry may carry, in the order they are applied: components before
+    // children, so that a scene's components are in scene order.
+    void fillObject(GameObject& obj, const Json& e, const Where& w, Scope& s, bool merge,
+                    std::initializer_list<std::string_view> handledElsewhere) {
+        enum Key { kId, kName, kTag, kLayer, kActive, kPosition, kEuler, kScale, kComponents, kChildren, kKeyCount };
+        static const std::vector<std::string> kKeys = {"id",       "name",  "tag",   "layer",      "active",
+                                                       "position", "euler", "scale", "components", "children"};
+        if (!e.is_object()) {
+            fail(w, "expected an object's changes {\"position\": ...}, got " + describe(e));
+            return;
+        }
+        const Json* given[kKeyCount] = {};
+        for (const auto& [key, value] : e.items()) {
+            if (const auto k = std::find(kKeys.begin(), kKeys.end(), key); k != kKeys.end())
+                given[k - kKeys.begin()] = &value;
+            else if (std::find(handledElsewhere.begin(), handledElsewhere.end(), key) == handledElsewhere.end())
+                fail(w.at(key), "unknown key (an object holds " + joined(kKeys) + ")");
+        }
+        Transform& t = obj.transform();
+        for (int k = 0; k < kKeyCount; ++k) {
+            if (!given[k]) continue;
+            const Json& v = *given[k];
+            const Where kw = w.at(kKeys[size_t(k)]);
+            Vec3 v3;
+            switch (k) {
+                case kId: readId(obj, v, kw, s); break;
+                case kName:
+                case kTag:
+                    if (!v.is_string()) fail(kw, "expected a string, got " + describe(v));
+                    else if (k == kName) obj.setName(v.get<std::string>());
+                    else obj.setTag(v.get<std::string>());
+                    break;
+                case kLayer: readLayer(obj, v, kw); break;
+                case kActive:
+                    if (!v.is_boolean()) fail(kw, "expected true or false, got " + describe(v));
+                    else obj.setActive(v.get<bool>());
+                    break;
+                case kComponents: readComponents(obj, v, kw, s, merge); break;
+                case kChildren: readObjects(v, kw, &t, s); break;
+                default:
+                    if (!asVec3(v, v3)) fail(kw, "expected a list of 3 numbers, got " + describe(v));
+                    else if (k == kPosition) t.setLocalPosition(v3);
+                    else if (k == kEuler) t.setLocalEulerAngles(v3);
+                    else t.setLocalScale(v3);
+            }
+        }
+        // A plain object without a name goes by its id.
+        if (!merge && !given[kName] && given[kId] && given[kId]->is_string()) obj.setName(given[kId]->get<std::string>());
+    }
+
+    void readId(GameObject& obj, const Json& v, const Where& w, Scope& s) {
+        if (!v.is_string() || v.get_ref<const std::string&>().empty() ||
+            v.get_ref<const std::string&>().find_first_of("#/") != std::string::npos) {
+            fail(w, "expected an id: a non-empty string without '#' or '/', got " + describe(v));
+            return;
+        }
+        const auto [it, fresh] = s.ids.try_emplace(v.get<std::string>(), &obj, w.kept());
+        if (!fresh) fail(w, "the id '" + it->first + "' is already used at " + it->second.second.place());
+    }
+
+    void readLayer(GameObject& obj, const Json& v, const Where& w) {
+        int layer = -1;
+        if (v.is_string()) {
+            layer = layerFromName(v.get<std::string>());
+            if (layer < 0) {
+                std::vector<std::string> named;
+                for (const auto& n : buildSettings().layers)
+                    if (!n.empty()) named.push_back(n);
+                fail(w, "unknown layer " + describe(v) + " (layers of build.json: " + joined(named) + ")");
+                return;
+            }
+        } else if (!asInt(v, layer) || layer < 0 || layer >= kLayerCount) {
+            fail(w, "expected a layer number 0-31 or a layer name, got " + describe(v));
+            return;
+        }
+        obj.setLayer(layer);
+    }
+
+    // ---- components and fields -----------------------------------------------------------------
+
+    // In a prefab instance (merge) the k-th entry of a type changes the k-th component of that
+    // type the prefab has; beyond those, entries add components.
+    void readComponents(GameObject& obj, const Json& list, const Where& w, Scope& s, bool merge) {
+        if (!list.is_array()) {
+            fail(w, "expected a list of components, got " + describe(list));
+            return;
+        }
+        std::map<const TypeInfo*, int> seen;
+        for (size_t i = 0; i < list.size(); ++i) {
+            const Json& e = list[i];
+            const Where cw = w.at(i);
+            const auto typeKey = e.is_object() ? e.find("type") : e.end();
+            if (!e.is_object() || typeKey == e.end() || !typeKey->is_string()) {
+                fail(cw, "expected a component {\"type\": \"Name\", fields...}, got " + describe(e));
+                continue;
+            }
+            const TypeInfo* type = findType(typeKey->get<std::string>());
+            if (!type || !type->create) {
+                fail(cw.at("type"), "unknown component type " + describe(*typeKey));
+                continue;
+            }
+            Component* c = nullptr;
+            if (merge) {
+                int k = seen[type]++;
+                for (const auto& existing : obj.components())
+                    if (existing->typeInfo() == type && k-- == 0) {
+                        c = existing.get();
+                        break;
+                    }
+            }
+            if (!c) c = obj.addComponent(type->name);
+            readComponentFields(*c, *type, e, cw, s);
+        }
+    }
+
+    void readComponentFields(Component& c, const TypeInfo& type, const Json& e, const Where& w, Scope& s) {
+        for (const auto& [key, value] : e.items()) {
+            if (key == "type") continue;
+            const Where fw = w.at(key);
+            if (key == "enabled") {
+                if (!value.is_boolean()) fail(fw, "expected true or false, got " + describe(value));
+                else c.setEnabled(value.get<bool>());
+                continue;
+            }
+            const FieldInfo* f = type.findField(key);
+            if (!f) {
+                std::vector<std::string> names;
+                for (const auto& field : type.fields) names.push_back(field.name);
+                fail(fw, type.name + " has no field '" + key + "'" +
+                             (names.empty() ? " (it has no fields)" : " (fields: " + joined(names) + ")"));
+                continue;
+            }
+            readValue(*f->type, f->enumNames, f->address(c), value, fw, s);
+        }
+    }
+
+    void wrongKind(const FieldType& t, const std::vector<std::string>& enumNames, const Json& v, const Where& w) {
+        fail(w, "expected " + expectedFor(t, enumNames) + ", got " + describe(v));
+    }
+
+    void readValue(const FieldType& t, const std::vector<std::string>& enumNames, void* field, const Json& v,
+                   const Where& w, Scope& s) {
+        bool ok = true;
+        switch (t.kind) {
+            case FieldKind::Bool:
+                if ((ok = v.is_boolean())) *static_cast<bool*>(field) = v.get<bool>();
+                break;
+            case FieldKind::Int: ok = asInt(v, *static_cast<int*>(field)); break;
+            case FieldKind::Float: ok = asFloat(v, *static_cast<float*>(field)); break;
+            case FieldKind::String:
+                if ((ok = v.is_string())) *static_cast<std::string*>(field) = v.get<std::string>();
+                break;
+            case FieldKind::Vec2: ok = asFloats(v, &static_cast<Vec2*>(field)->x, 2); break;
+            case FieldKind::Vec3: ok = asFloats(v, &static_cast<Vec3*>(field)->x, 3); break;
+            case FieldKind::Vec4: ok = asFloats(v, &static_cast<Vec4*>(field)->x, 4); break;
+            case FieldKind::Euler: ok = asVec3(v, static_cast<EulerAngles*>(field)->degrees); break;
+            case FieldKind::Color: ok = asColor(v, *static_cast<Color*>(field)); break;
+            case FieldKind::Enum: {
+                const auto it = v.is_string() ? std::find(enumNames.begin(), enumNames.end(), v.get<std::string>())
+                                              : enumNames.end();
+                if ((ok = it != enumNames.end())) t.setEnum(field, int(it - enumNames.begin()));
+                break;
+            }
+            case FieldKind::Curve: ok = readCurve(*static_cast<AnimationCurve*>(field), v, w); break;
+            case FieldKind::ObjectRef:
+            case FieldKind::TransformRef:
+            case FieldKind::ComponentRef:
+                if (v.is_null()) t.setRef(field, nullptr);
+                else if ((ok = isReference(v))) s.refs.push_back({v.get<std::string>(), &t, field, w.kept()});
+                break;
+            case FieldKind::Prefab: ok = readPrefabField(*static_cast<Prefab*>(field), v, w); break;
+            case FieldKind::Clip:
+            case FieldKind::Mesh:
+            case FieldKind::Material:
+            case FieldKind::Sprite: ok = readAssetName(t, field, v, w); break;
+            case FieldKind::List:
+                if ((ok = v.is_array())) {
+                    t.resize(field, v.size());
+                    for (size_t i = 0; i < v.size(); ++i) readValue(*t.element, enumNames, t.at(field, i), v[i], w.at(i), s);
+                }
+                break;
+            case FieldKind::Event: ok = readEvent(*static_cast<Event*>(field), v, w, s); break;
+        }
+        if (!ok) wrongKind(t, enumNames, v, w);
+    }
+
+    // False only for a value of the wrong kind; problems inside it are reported where they are.
+    bool readCurve(AnimationCurve& curve, const Json& v, const Where& w) {
+        if (!v.is_array()) return false;
+        curve.keys.assign(v.size(), Keyframe{});
+        for (size_t i = 0; i < v.size(); ++i) {
+            const Json& k = v[i];
+            const Where kw = w.at(i);
+            if (!k.is_object() || !k.contains("time") || !k.contains("value")) {
+                fail(kw, "expected a keyframe {\"time\": t, \"value\": v} (optional inTangent, outTangent, constant), got " +
+                             describe(k));
+                continue;
+            }
+            Keyframe& key = curve.keys[i];
+            for (const auto& [name, value] : k.items()) {
+                bool ok;
+                if (name == "time") ok = asFloat(value, key.time);
+                else if (name == "value") ok = asFloat(value, key.value);
+                else if (name == "inTangent") ok = asFloat(value, key.inTangent);
+                else if (name == "outTangent") ok = asFloat(value, key.outTangent);
+                else if (name == "constant") ok = value.is_boolean() && ((key.constant = value.get<bool>()), true);
+                else {
+                    fail(kw.at(name), "unknown key (a keyframe holds time, value, inTangent, outTangent, constant)");
+                    continue;
+                }
+                if (!ok) fail(kw.at(name), std::string("expected ") + (name == "constant" ? "true or false" : "a number") +
+                                               ", got " + describe(value));
+            }
+            if (i > 0 && key.time < curve.keys[i - 1].time)
+                fail(kw.at("time"), "expected keyframes in time order, got " + describe(k["time"]) + " after " +
+                                        describe(v[i - 1]["time"]));
+        }
+        return true;
+    }
+
+    bool readPrefabField(Prefab& prefab, const Json& v, const Where& w) {
+        if (v.is_null() || (v.is_string() && v.get_ref<const std::string&>().empty())) {
+            prefab = {};
+            return true;
+        }
+        std::string name;
+        if (!v.is_string()) return false;
+        if (!assetPath(v, w, name)) return true;
+        if (const Template* t = prefabTemplate(name, &w)) prefab = {name, {t->scene, t->root}};
+        return true;
+    }
+
+    bool readAssetName(const FieldType& t, void* field, const Json& v, const Where& w) {
+        if (!v.is_string()) return false;
+        std::string name = v.get<std::string>();
+        const AssetKind kind = assetKindOf(t.kind);
+        if (!name.empty() && hasAssetNames(kind) && !isAssetName(kind, name)) {
+            fail(w, "unknown " + t.name + " " + describe(v) + " (known: " + joined(assetNames(kind)) + ")");
+            return true;
+        }
+        switch (kind) {
+            case AssetKind::Clip: setAssetName<AssetKind::Clip>(field, std::move(name)); break;
+            case AssetKind::Mesh: setAssetName<AssetKind::Mesh>(field, std::move(name)); break;
+            case AssetKind::Material: setAssetName<AssetKind::Material>(field, std::move(name)); break;
+            case AssetKind::Sprite: setAssetName<AssetKind::Sprite>(field, std::move(name)); break;
+        }
+        return true;
+    }
+
+    // [{"target": "#id", "component": "Type", "method": "Name", "arg": value}, ...]
+    bool readEvent(Event& event, const Json& v, const Where& w, Scope& s) {
+        if (!v.is_array()) return false;
+        event.calls.assign(v.size(), EventCall{});
+        for (size_t i = 0; i < v.size(); ++i) readEventCall(event.calls[i], v[i], w.at(i), s);
+        return true;
+    }
+
+    void readEventCall(EventCall& call, const Json& v, const Where& w, Scope& s) {
+        static const std::vector<std::string> kKeys = {"target", "component", "method", "arg"};
+        if (!v.is_object()) {
+            fail(w, "expected a call {\"target\": \"#id\", \"component\": \"Type\", \"method\": \"Name\"}, got " + describe(v));
+            return;
+        }
+        for (const auto& [key, value] : v.items())
+            if (std::find(kKeys.begin(), kKeys.end(), key) == kKeys.end())
+                fail(w.at(key), "unknown key (a call holds " + joined(kKeys) + ")");
+        const auto component = v.find("component"), method = v.find("method"), target = v.find("target");
+        if (component == v.end() || !component->is_string()) {
+            fail(w.at("component"), "expected the component type's name, got " + (component == v.end() ? "nothing" : describe(*component)));
+            return;
+        }
+        const TypeInfo* type = findType(component->get<std::string>());
+        if (!type) {
+            fail(w.at("component"), "unknown component type " + describe(*component));
+            return;
+        }
+        if (method == v.end() || !method->is_string()) {
+            fail(w.at("method"), "expected an operation name, got " + (method == v.end() ? "nothing" : describe(*method)));
+            return;
+        }
+        ArgKind arg;
+        if (const MethodInfo* m = type->findMethod(method->get<std::string>())) {
+            arg = m->arg;
+        } else if (type->findSequence(method->get<std::string>())) {
+            arg = ArgKind::None;
+        } else {
+            std::vector<std::string> names;
+            for (const auto& m : type->methods) names.push_back(m.name);
+            for (const auto& [name, fn] : type->sequences) names.push_back(name);
+            fail(w.at("method"), type->name + " has no operation " + describe(*method) +
+                                     (names.empty() ? " (it has none)" : " (operations: " + joined(names) + ")"));
+            return;
+        }
+        call.component = type->name;
+        call.method = method->get<std::string>();
+        if (target == v.end() || !isReference(*target)) {
+            fail(w.at("target"), "expected the target object \"#id\", got " + (target == v.end() ? "nothing" : describe(*target)));
+        } else {
+            s.refs.push_back({target->get<std::string>(), fieldTypeOf<Ref<GameObject>>(), &call.target, w.at("target").kept(), type});
+        }
+        readEventArg(call, arg, v, w, s);
+    }
+
+    void readEventArg(EventCall& call, ArgKind kind, const Json& v, const Where& w, Scope& s) {
+        const auto it = v.find("arg");
+        const bool absent = it == v.end() || it->is_null();
+        const Where aw = w.at("arg");
+        int i = 0;
+        float f = 0;
+        switch (kind) {
+            case ArgKind::None:
+                if (!absent) fail(aw, call.component + "." + call.method + " takes no argument, got " + describe(*it));
+                return;
+            case ArgKind::Bool:
+                if (!absent && it->is_boolean()) call.arg = it->get<bool>();
+                else fail(aw, call.method + " takes true or false, got " + (absent ? "nothing" : describe(*it)));
+                return;
+            case ArgKind::Int:
+                if (!absent && asInt(*it, i)) call.arg = i;
+                else fail(aw, call.method + " takes a whole number, got " + (absent ? "nothing" : describe(*it)));
+                return;
+            case ArgKind::Float:
+                if (!absent && asFloat(*it, f)) call.arg = f;
+                else fail(aw, call.method + " takes a number, got " + (absent ? "nothing" : describe(*it)));
+                return;
+            case ArgKind::String:
+                if (!absent && it->is_string()) call.arg = it->get<std::string>();
+                else fail(aw, call.method + " takes a string, got " + (absent ? "nothing" : describe(*it)));
+                return;
+            case ArgKind::Object:
+                call.arg = Ref<GameObject>();
+                if (absent) return;  // a null object
+                if (!isReference(*it)) fail(aw, call.method + " takes an object \"#id\" or null, got " + describe(*it));
+                else s.refs.push_back({it->get<std::string>(), fieldTypeOf<Ref<GameObject>>(),
+                                       &std::get<Ref<GameObject>>(call.arg), aw.kept()});
+                return;
+        }
+    }
+
+    // ---- references ----------------------------------------------------------------------------
+
+    // "#id" names an object of this file; "/Child/Path" goes down its children (into a prefab
+    // instance, say); for a component reference a last part that is a component type picks that
+    // component, otherwise the first component the field accepts.
+    void resolve(Scope& s) {
+        for (PendingRef& p : s.refs) {
+            const std::string body = p.text.substr(1);
+            const size_t slash = body.find('/');
+            const std::string id = body.substr(0, slash);
+            std::string rest = slash == std::string::npos ? "" : body.substr(slash + 1);
+            const auto it = s.ids.find(id);
+            if (it == s.ids.end()) {
+                fail(p.where, "dangling reference \"" + p.text + "\": no object has the id '" + id + "'");
+                continue;
+            }
+            const TypeInfo* wanted = nullptr;
+            if (p.type->kind == FieldKind::ComponentRef && !rest.empty()) {
+                const size_t last = rest.rfind('/');
+                const std::string tail = last == std::string::npos ? rest : rest.substr(last + 1);
+                if ((wanted = findType(tail))) rest = last == std::string::npos ? "" : rest.substr(0, last);
+            }
+            GameObject* obj = it->second.first;
+            if (!rest.empty()) {
+                Transform* child = obj->transform().find(rest);
+                if (!child) {
+                    fail(p.where, "reference \"" + p.text + "\": '" + obj->name() + "' has no child '" + rest + "'");
+                    continue;
+                }
+                obj = &child->gameObject();
+            }
+            if (p.needs && !obj->getComponent(p.needs->name)) {
+                fail(p.where, "event target \"" + p.text + "\" has no " + p.needs->name);
+                continue;
+            }
+            Object* target = obj;
+            if (p.type->kind == FieldKind::TransformRef) target = &obj->transform();
+            if (p.type->kind == FieldKind::ComponentRef) target = componentFor(p, *obj, wanted);
+            if (target && !p.type->setRef(p.field, target))
+                fail(p.where, "reference \"" + p.text + "\" is not what this field takes");
+        }
+        s.refs.clear();
+    }
+
+    Component* componentFor(const PendingRef& p, const GameObject& obj, const TypeInfo* wanted) {
+        const std::string fieldType = internal::describeComponentType(*p.type->target);
+        if (wanted) {
+            Component* c = obj.getComponent(wanted->name);
+            if (!c) fail(p.where, "reference \"" + p.text + "\": '" + obj.name() + "' has no " + wanted->name);
+            else if (!p.type->accepts(c)) fail(p.where, "reference \"" + p.text + "\" is a " + wanted->name + "; this field takes a " + fieldType);
+            else return c;
+            return nullptr;
+        }
+        for (const auto& c : obj.components())
+            if (p.type->accepts(c.get())) return c.get();
+        fail(p.where, "reference \"" + p.text + "\": '" + obj.name() + "' has no " + fieldType);
+        return nullptr;
+    }
+
+    // ---- prefabs -------------------------------------------------------------------------------
+
+    // The template of a prefab file (a path inside the assets folder), read on first use.
+    // `from` is the place that names it (none for a prefab checked on its own).
+    const Template* prefabTemplate(const std::string& name, const Where* from) {
+        if (const auto it = templates.find(name); it != templates.end()) {
+            if (it->second.root) return &it->second;
+            // Its problems were reported when it was read; a later load that uses it fails too.
+            if (!failedSince(loadStart)) problems.push_back(it->second.error);
+            return nullptr;
+        }
+        if (from && cycle(name, *from, "prefab")) return nullptr;
+        const size_t start = problems.size();
+        Json doc;
+        Template t;
+        if (readJson(assetsDir / name, name, from, doc)) {
+            t.scene = std::make_shared<Scene>(false);
+            Scope scope{*t.scene, {}, {}};
+            const Where root{fileName(name)};
+            reading.push_back(name);
+            if (!doc.is_object() || doc.contains("include"))
+                fail(root, "expected one object {\"name\": ...} (a prefab file holds one object), got " + describe(doc));
+            else readEntry(doc, root, nullptr, scope);
+            resolve(scope);
+            reading.pop_back();
+            if (!failedSince(start) && !t.scene->roots().empty()) t.root = &t.scene->roots().front()->gameObject();
+        }
+        if (failedSince(start)) t = {nullptr, nullptr, problems[start]};
+        Template& stored = templates[name] = std::move(t);
+        return stored.root ? &stored : nullptr;
+    }
+
+    // ---- a whole load --------------------------------------------------------------------------
+
+    std::string load(Scene& target, const fs::path& path, const std::string& name, const std::string* text) {
+        loadStart = problems.size();
+        Json doc;
+        const std::string* file = fileName(name);
+        if (text ? parse(*text, file, doc) : readJson(path, name, nullptr, doc)) {
+            Scene staging(false);
+            Scope scope{staging, {}, {}};
+            reading = {name};
+            readSceneDocument(doc, Where{file}, nullptr, scope);
+            resolve(scope);
+            reading.clear();
+            if (!failedSince(loadStart)) {
+                target.adoptAll(staging);
+                if (target.live()) target.runLifecycle();
+            }
+        }
+        return failedSince(loadStart) ? problems[loadStart] : std::string();
+    }
+};
+
+SceneLoader::SceneLoader(fs::path assetsDir) : impl_(std::make_unique<Impl>()) {
+    // Absolute, so that every path the loader forms and shows means one file.
+    impl_->assetsDir = fs::absolute(assetsDir).lexically_normal();
+}
+
+SceneLoader::~SceneLoader() = default;
+
+std::string SceneLoader::loadFile(Scene& target, const std::string& file) {
+    const fs::path path = impl_->assetsDir / file;
+    return impl_->load(target, path, displayPath(impl_->assetsDir, path), nullptr);
+}
+
+std::string SceneLoader::loadText(Scene& target, std::string_view json, const std::string& name) {
+    const std::string text(json);
+    return impl_->load(target, {}, name, &text);
+}
+
+std::string SceneLoader::loadPrefab(const std::string& file, Prefab& out) {
+    Impl& d = *impl_;
+    d.loadStart = d.problems.size();
+    const std::string name = displayPath(d.assetsDir, d.assetsDir / file);
+    const Template* t = d.prefabTemplate(name, nullptr);
+    if (!t) return d.problems[d.loadStart];
+    out = {name, {t->scene, t->root}};
+    return "";
+}
+
+const std::vector<std::string>& SceneLoader::problems() const { return impl_->problems; }
+
+const std::set<std::string>& SceneLoader::filesRead() const { return impl_->files; }
+
+void addSceneFiles(SceneManager& scenes, const fs::path& assetsDir) {
+    for (const std::string& name : buildSettings().scenes)
+        scenes.add(name, [assetsDir, name](Scene& staging) {
+            return SceneLoader(assetsDir).loadFile(staging, "scenes/" + name + ".json");
+        });
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+// Reads scene and prefab files (JSON, see assets/README.md) into scenes through the component
+// descriptions. Everything is checked: a problem names the file, the place in it and what was
+// expected, and a load with any problem changes nothing.
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/prefab.hpp"
+
+namespace platform {
+
+class Scene;
+class SceneManager;
+
+class SceneLoader {
+public:
+    // Paths in scene files ("prefabs/coin.json") are inside this folder.
+    explicit SceneLoader(std::filesystem::path assetsDir);
+    ~SceneLoader();
+    SceneLoader(const SceneLoader&) = delete;
+    SceneLoader& operator=(const SceneLoader&) = delete;
+
+    // Reads a scene file (a path inside the assets folder, such as "scenes/level.json") with its
+    // includes and prefabs, and moves the objects into `target` only when all of it loaded; in a
+    // live scene they wake at once. Returns "" or the load's first problem.
+    std::string loadFile(Scene& target, const std::string& file);
+    // The same for JSON text; `name` stands for the file in messages.
+    std::string loadText(Scene& target, std::string_view json, const std::string& name);
+    // A prefab file as a template for Scene::instantiate.
+    std::string loadPrefab(const std::string& file, Prefab& out);
+
+    // Every problem met so far, one line each. A load goes on past a problem to find the others,
+    // so this lists more than the first; only unreadable JSON stops a file.
+    [[nodiscard]] const std::vector<std::string>& problems() const;
+    // Every file read so far, as paths inside the assets folder.
+    [[nodiscard]] const std::set<std::string>& filesRead() const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+// Puts every scene of buildSettings().scenes into the list, in build-index order, each built
+// from scenes/<name>.json of the assets folder.
+void addSceneFiles(SceneManager& scenes, const std::filesystem::path& assetsDir);
+
+}  // namespace platform
