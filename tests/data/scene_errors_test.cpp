@@ -75,7 +75,7 @@ TEST_F(SceneErrors, EachBadInputNamesTheFileThePlaceAndWhatWasExpected) {
          "test.json: objects[1].id: the id 'a' is already used at test.json: objects[0].id"},
         {sceneWith(R"({ "name": "A", "layer": "Lava" })"),
          R"(test.json: objects[0].layer: unknown layer "Lava" (layers of build.json: Default, TransparentFX, )"
-         "IgnoreRaycast, Water, UI, DriveableArea, StreetLight, Radar, Invisible, Wreck)"},
+         "IgnoreRaycast, Water, UI, StreetLight, DriveableArea, Radar, Invisible, Wreck)"},
         {sceneWith(R"({ "name": "A", "position": [0, "up", 0] })"),
          R"(test.json: objects[0].position: expected a list of 3 numbers, got a list of 3 values)"},
         {sceneWith(R"({ "id": "a", "components": [ { "type": "Everything", "onHit": [

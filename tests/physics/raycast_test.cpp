@@ -12,8 +12,8 @@
 using namespace platform;
 
 TEST(Raycast, LayerMaskPicksWhichCollidersTheRaySees) {
-    skytest::ScopedLayers layers({{9, "DriveableArea"}, {10, "Radar"}});
     skytest::TestApp app;
+    skytest::ScopedLayers layers({{9, "DriveableArea"}, {10, "Radar"}});
     GameObject& near = skytest::addBox(app.scene(), "Near", {0, 0, 5});  // faces at z 4.5 and 9.5
     near.setLayer(10);
     GameObject& far = skytest::addBox(app.scene(), "Far", {0, 0, 10});

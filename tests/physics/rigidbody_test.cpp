@@ -121,9 +121,9 @@ TEST(Rigidbody, DragSlowsTheBodyExponentially) {
 }
 
 TEST(Rigidbody, LayersThatDoNotCollidePassThroughEachOther) {
+    skytest::TestApp app;
     skytest::ScopedLayers layers({{8, "Ghost"}});
     layers.ignore(8, 0);
-    skytest::TestApp app;
     addGround(app.scene());
     GameObject& ghost = addBox(app.scene(), "Ghost", {0, 2, 0}, {1, 1, 1}, 1);
     ghost.setLayer(8);
