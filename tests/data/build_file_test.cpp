@@ -77,6 +77,12 @@ TEST(BuildFile, ARunStartsFromTheReposSettingsWhateverTheLastOneSet) {
     EXPECT_EQ(platform::buildSettings().scenes, (std::vector<std::string>{"menu", "level"}));
 }
 
+TEST(SceneList, EveryListedSceneOfTheRepoLoads) {
+    skytest::TestApp app;
+    for (const std::string& name : platform::buildSettings().scenes)
+        EXPECT_EQ(skytest::loadSceneFile(app, "scenes/" + name + ".json"), "") << name;
+}
+
 TEST(SceneList, LoadsByIndexOrByNameOnlyFromTheList) {
     skytest::TestApp app;
     auto& scenes = app.engine().scenes();

@@ -89,7 +89,7 @@ TEST_F(SceneErrors, EachBadInputNamesTheFileThePlaceAndWhatWasExpected) {
          R"(test.json: objects[0].components[1].onHit[0].arg: Add takes a whole number, got "two")"},
         {sceneWith(R"({ "prefab": "prefabs/none.json" })"),
          "test.json: objects[0].prefab: cannot read prefabs/none.json (no such file)"},
-        {sceneWith(R"({ "prefab": "prefabs/bad.json" })"),
+        {sceneWith(R"({ "prefab": "prefabs/bad.json", "id": "bad" }, { "components": [ { "type": "Counter", "partner": "#bad" } ] })"),
          "prefabs/bad.json: components[0].total: expected a whole number, got 1.5"},
         {sceneWith(R"({ "prefab": "prefabs/loop.json" })"),
          "prefabs/loop.json: children[0].prefab: prefab cycle: test.json → prefabs/loop.json → prefabs/loop.json"},
@@ -132,8 +132,9 @@ TEST_F(SceneErrors, AFailedLoadLeavesTheRunningSceneAsItWas) {
 
 TEST_F(SceneErrors, CheckingTheFolderListsEveryProblemOnce) {
     assets.write("build.json", R"({ "scenes": ["menu"] })");
-    assets.write("scenes/menu.json", sceneWith(R"({ "name": "A", "active": "yes" }, { "prefab": "prefabs/bad.json" },
-        { "name": "B", "components": [ { "type": "Counter", "totl": 1 } ] })"));
+    // The reference to the broken prefab's instance is not reported on top of the prefab's problem.
+    assets.write("scenes/menu.json", sceneWith(R"({ "name": "A", "active": "yes" }, { "prefab": "prefabs/bad.json", "id": "bad" },
+        { "name": "B", "components": [ { "type": "Counter", "totl": 1, "partner": "#bad/Counter" } ] })"));
     const auto problems = platform::checkAssets(assets.path());
     const std::vector<std::string> expected = {
         // The scene, found in one read: it goes on past a problem.

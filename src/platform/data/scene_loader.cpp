@@ -186,6 +186,7 @@ struct PendingRef {
 struct Scope {
     Scene& scene;
     std::unordered_map<std::string, std::pair<GameObject*, Where>> ids;
+    std::set<std::string> brokenIds;  // prefab instances that failed: their problem is reported
     std::vector<PendingRef> refs;
 };
 
@@ -317,7 +318,10 @@ struct SceneLoader::Impl {
         std::string name;
         const Where pw = w.at("prefab");
         const Template* t = assetPath(e["prefab"], pw, name) ? prefabTemplate(name, &pw) : nullptr;
-        if (!t) return;
+        if (!t) {
+            if (const auto id = e.find("id"); id != e.end() && id->is_string()) s.brokenIds.insert(id->get<std::string>());
+            return;
+        }
         GameObject& obj = s.scene.instantiate(*t->root, parent);
         fillObject(obj, e, w, s, /*merge=*/true, {"prefab", "overrides"});
         const auto overrides = e.find("overrides");
@@ -685,6 +689,7 @@ struct SceneLoader::Impl {
             const std::string id = body.substr(0, slash);
             std::string rest = slash == std::string::npos ? "" : body.substr(slash + 1);
             const auto it = s.ids.find(id);
+            if (it == s.ids.end() && s.brokenIds.contains(id)) continue;
             if (it == s.ids.end()) {
                 fail(p.where, "dangling reference \"" + p.text + "\": no object has the id '" + id + "'");
                 continue;
@@ -749,7 +754,7 @@ struct SceneLoader::Impl {
         Template t;
         if (readJson(assetsDir / name, name, from, doc)) {
             t.scene = std::make_shared<Scene>(false);
-            Scope scope{*t.scene, {}, {}};
+            Scope scope{*t.scene, {}, {}, {}};
             const Where root{fileName(name)};
             reading.push_back(name);
             if (!doc.is_object() || doc.contains("include"))
@@ -772,7 +777,7 @@ struct SceneLoader::Impl {
         const std::string* file = fileName(name);
         if (text ? parse(*text, file, doc) : readJson(path, name, nullptr, doc)) {
             Scene staging(false);
-            Scope scope{staging, {}, {}};
+            Scope scope{staging, {}, {}, {}};
             reading = {name};
             readSceneDocument(doc, Where{file}, nullptr, scope);
             resolve(scope);
