@@ -9,6 +9,7 @@
 #include "audio/audio_manager.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/type_registry.hpp"
+#include "support/scene_fixture.hpp"
 #include "support/test_app.hpp"
 
 namespace {
@@ -160,21 +161,35 @@ TEST_F(AudioManagerTest, AnUnsetSourceIsSkippedWithALogLine) {
     EXPECT_EQ(manager->runningSequences(), 0);
 }
 
-TEST_F(AudioManagerTest, TheFirstManagerServesTheRunAndALaterOneKeepsOnlyItsObject) {
-    EXPECT_EQ(AudioManager::Instance.get(), manager);
-    app.loadBuilt([](platform::Scene& s) { addManager(s, "LevelAudio"); }, "level");
-    EXPECT_EQ(AudioManager::Instance.get(), manager);
+// The manager as the scenes carry it: the prefab, once in the menu and again in the level.
+TEST(AudioManagerPrefab, TheFirstServesTheRunAndALaterCopyKeepsOnlyItsObject) {
+    skytest::TestApp app;
+    ASSERT_EQ(skytest::loadSceneText(app, R"({ "scene": "menu", "objects": [
+        { "prefab": "prefabs/audio_manager.json" } ] })", {}, "menu"), "");
+    AudioManager* first = AudioManager::Instance;
+    ASSERT_NE(first, nullptr);
+    for (const platform::FieldInfo& field : first->typeInfo()->fields) {
+        SCOPED_TRACE(field.name);
+        AudioSource& source = sourceOf(*first, field.name);
+        EXPECT_EQ(source.transform().parent(), &first->transform());
+        EXPECT_FALSE(source.isPlaying()) << "nothing plays until its cue";
+        EXPECT_EQ(source.loop, field.name == "MainMenuMusic" || field.name == "GamePlayMusic");
+    }
+
+    ASSERT_EQ(skytest::loadSceneText(app, R"({ "scene": "level", "objects": [
+        { "prefab": "prefabs/audio_manager.json", "name": "LevelAudio" } ] })", {}, "level"), "");
+    EXPECT_EQ(AudioManager::Instance.get(), first);
     platform::GameObject* levelAudio = app.scene().find("LevelAudio");
     ASSERT_NE(levelAudio, nullptr);
     EXPECT_EQ(levelAudio->getComponent<AudioManager>(), nullptr);
-    EXPECT_EQ(levelAudio->transform().children().size(), manager->typeInfo()->fields.size());
+    EXPECT_EQ(levelAudio->transform().children().size(), first->typeInfo()->fields.size());
 
     app.loadBuilt([](platform::Scene& s) { s.create("Ground"); }, "next");
-    EXPECT_NE(app.scene().find("AudioManager"), nullptr);
+    EXPECT_EQ(&AudioManager::Instance->gameObject(), app.scene().find("AudioManager"));
     EXPECT_NE(app.scene().find("LevelAudio"), nullptr);
     EXPECT_NE(app.scene().find("Ground"), nullptr);
     AudioManager::Instance->PlayGamePlayMusic();
-    EXPECT_TRUE(manager->GamePlayMusic->isPlaying());
+    EXPECT_TRUE(first->GamePlayMusic->isPlaying());
 }
 
 }  // namespace
