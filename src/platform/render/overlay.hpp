@@ -14,7 +14,15 @@ struct OverlayQuad {
     Vec2 uvMin{0, 0}, uvMax{1, 1};
     Color color;
     int texture = 0;                    // 0: plain white
+    // A rotated quad or a wedge of a radial fill: the four corners (clockwise from the top left;
+    // a triangle repeats its last corner) and their texture coordinates replace min/max.
+    bool freeform = false;
+    Vec2 corners[4]{};
+    Vec2 cornerUvs[4]{};
 };
+
+// The quad's corners and texture coordinates, clockwise from the top left, whichever form it has.
+void quadCorners(const OverlayQuad& q, Vec2 (&pos)[4], Vec2 (&uv)[4]);
 
 struct OverlayTexture {
     int width = 0, height = 0;

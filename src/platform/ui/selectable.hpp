@@ -1,0 +1,45 @@
+#pragma once
+// A widget the player can press and reach with keyboard or gamepad focus. Its look follows its
+// state and applies to its whole subtree: dimmed when not interactable, darker and a little
+// smaller while pressed, a little larger with a ring while it has the focus.
+#include "platform/core/component.hpp"
+#include "platform/core/math.hpp"
+#include "platform/core/type_registry.hpp"
+
+namespace platform {
+
+class Selectable : public Component {
+public:
+    bool interactable = true;
+    Color pressedTint{0.78f, 0.78f, 0.78f, 1};
+    Color disabledTint{0.62f, 0.62f, 0.62f, 0.55f};
+
+    static void describe(Describe<Selectable>& d);
+
+    // Interactable and not switched off by a CanvasGroup above it.
+    [[nodiscard]] bool isInteractable() const;
+    [[nodiscard]] bool isPressed() const { return pressCount_ > 0; }
+    [[nodiscard]] bool hasFocus() const { return focused_; }
+
+    // The current look: a colour multiplied into the subtree and a scale about the pivot.
+    [[nodiscard]] Color tint() const;
+    [[nodiscard]] float lookScale() const;
+
+    // Pointer notifications from the UI system.
+    virtual void pointerDown() { ++pressCount_; }
+    virtual void pointerUp() {
+        if (pressCount_ > 0) --pressCount_;
+    }
+    // A press released over the widget, or Enter/A while it has the focus.
+    virtual void click() {}
+    // Keyboard/gamepad focus moved onto or off the widget.
+    virtual void focusChanged(bool focused) { focused_ = focused; }
+
+    void onDisable() override;
+
+private:
+    int pressCount_ = 0;  // pointers holding it down (two fingers may)
+    bool focused_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,411 @@
+#include "platform/ui/ui_system.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/render/overlay.hpp"
+#include "platform/render/screen.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/canvas_group.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/input_field.hpp"
+#include "platform/ui/rect_mask.hpp"
+#include "platform/ui/scroll_rect.hpp"
+#include "platform/ui/scrollbar.hpp"
+#include "platform/ui/sprites.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/ui_painter.hpp"
+
+namespace platform {
+
+SKYRAMP_MODULE(UiSystem, 70)
+
+UiSystem& ui() { return *engine().module<UiSystem>(); }
+
+namespace {
+
+const UiRect kNoClip{{-1e30f, -1e30f}, {1e30f, 1e30f}};
+
+UiMatrix translation(Vec2 p) {
+    UiMatrix m(1.0f);
+    m[2] = Vec3(p, 1);
+    return m;
+}
+
+UiMatrix rotationScale(float radians, Vec2 scale) {
+    const float c = std::cos(radians), s = std::sin(radians);
+    UiMatrix m(1.0f);
+    m[0] = Vec3(c * scale.x, s * scale.x, 0);
+    m[1] = Vec3(-s * scale.y, c * scale.y, 0);
+    return m;
+}
+
+Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+UiRect screenBounds(const UiRect& local, const UiMatrix& m) {
+    UiRect r{{1e30f, 1e30f}, {-1e30f, -1e30f}};
+    for (Vec2 c : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+        const Vec2 s(m * Vec3(c, 1));
+        r.min = glm::min(r.min, s);
+        r.max = glm::max(r.max, s);
+    }
+    return r;
+}
+
+template <class T>
+T* enabledComponent(const GameObject& object) {
+    for (T* c : object.getComponents<T>())
+        if (c->enabled()) return c;
+    return nullptr;
+}
+
+Vec2 screenCentre(const UiRect& local, const UiMatrix& m) { return Vec2(m * Vec3(local.center(), 1)); }
+
+}  // namespace
+
+// ---- layout ------------------------------------------------------------------------------------
+
+void UiSystem::layout() {
+    nodes_.clear();
+    std::vector<Canvas*> roots;
+    for (Canvas* canvas : engine_.scene().findObjectsOfType<Canvas>()) {
+        const Transform* parent = canvas->transform().parent();
+        bool nested = false;
+        for (; parent && !nested; parent = parent->parent()) nested = parent->gameObject().getComponent<Canvas>() != nullptr;
+        if (!nested && canvas->enabled()) roots.push_back(canvas);
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    const ScreenSize screen = screenSize();
+    for (Canvas* canvas : roots) {
+        // The canvas's rectangle is the screen, centred on its pivot, in reference units.
+        const float s = canvas->scaleFactor();
+        const Vec2 size = canvas->size();
+        UiMatrix m(1.0f);
+        m[0] = Vec3(s, 0, 0);
+        m[1] = Vec3(0, -s, 0);
+        m[2] = Vec3(float(screen.width) * 0.5f, float(screen.height) * 0.5f, 1);
+        const UiRect rect{-size * 0.5f, size * 0.5f};
+        if (auto* rt = canvas->gameObject().getComponent<RectTransform>()) {
+            rt->local_ = rect;
+            rt->toScreen_ = m;
+        }
+        nodes_.push_back({&canvas->gameObject(), rect, m, kNoClip, 1, {1, 1, 1, 1}, true});
+        for (Transform* child : canvas->transform().children())
+            visit(child->gameObject(), rect, m, 1, {1, 1, 1, 1}, kNoClip, true);
+    }
+}
+
+void UiSystem::visit(GameObject& object, const UiRect& parentRect, const UiMatrix& parentMatrix, float alpha, Color tint,
+                     const UiRect& parentClip, bool blocks) {
+    if (!object.activeSelf()) return;
+    const Transform& t = object.transform();
+    const Vec3 position = t.localPosition();
+    const Vec3 x = t.localRotation() * Vec3(1, 0, 0);
+    const float angle = std::atan2(x.y, x.x);
+    const Vec2 scale(t.localScale());
+
+    UiRect local = parentRect;
+    Vec2 pivotAt(position);
+    auto* rt = object.getComponent<RectTransform>();
+    if (rt) {
+        const Vec2 parentSize = parentRect.size();
+        const Vec2 size = (rt->anchorMax - rt->anchorMin) * parentSize + rt->sizeDelta;
+        pivotAt = parentRect.min + glm::mix(rt->anchorMin, rt->anchorMax, rt->pivot) * parentSize + Vec2(position);
+        local = {-rt->pivot * size, (Vec2(1) - rt->pivot) * size};
+    }
+    UiMatrix m = parentMatrix * translation(pivotAt) * rotationScale(angle, scale);
+    if (rt) {
+        rt->local_ = local;
+        rt->toScreen_ = m;
+    }
+
+    for (const CanvasGroup* g : object.getComponents<CanvasGroup>())
+        if (g->enabled()) {
+            alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
+            blocks = blocks && g->blocksRaycasts;
+        }
+    if (const Selectable* s = enabledComponent<Selectable>(object)) {
+        tint = multiply(tint, s->tint());
+        m = m * rotationScale(0, Vec2(s->lookScale()));
+    }
+    UiRect clip = parentClip;
+    if (enabledComponent<RectMask>(object)) {
+        const UiRect r = screenBounds(local, m);
+        clip = {glm::max(clip.min, r.min), glm::min(clip.max, r.max)};
+    }
+    // Widgets that place children from their own state do it before the children are laid out.
+    if (Scrollbar* bar = enabledComponent<Scrollbar>(object)) bar->placeHandle();
+    if (ScrollRect* scroll = enabledComponent<ScrollRect>(object)) scroll->placeContent();
+
+    nodes_.push_back({&object, local, m, clip, alpha, tint, blocks});
+    for (Transform* child : t.children()) visit(child->gameObject(), local, m, alpha, tint, clip, blocks);
+}
+
+const UiSystem::Node* UiSystem::nodeOf(const GameObject& object) const {
+    for (const Node& n : nodes_)
+        if (n.object == &object) return &n;
+    return nullptr;
+}
+
+// ---- drawing -----------------------------------------------------------------------------------
+
+void UiSystem::afterLateUpdate() {
+    layout();
+    paint();
+}
+
+void UiSystem::paint() {
+    Overlay* overlay = engine_.module<Overlay>();
+    if (!overlay) return;
+    if (spriteTexture_ == 0) {
+        const SpriteAtlas& atlas = SpriteAtlas::builtin();
+        spriteTexture_ = overlay->addTexture(atlas.size(), atlas.size(), atlas.rgba());
+    }
+    overlay->clear();
+    UiPainter painter(*overlay, glyphs_, spriteTexture_);
+    paintNodes(painter);
+    if (!painter.glyphsFitted()) {
+        // The glyph atlas filled up (many sizes in use): start it afresh with this frame's text.
+        glyphs_.clear();
+        overlay->clear();
+        UiPainter again(*overlay, glyphs_, spriteTexture_);
+        paintNodes(again);
+    }
+    glyphs_.upload(*overlay);
+}
+
+void UiSystem::paintNodes(UiPainter& painter) {
+    const Selectable* ring = showFocus_ ? focused_.get() : nullptr;
+    for (const Node& n : nodes_) {
+        if (n.alpha <= 0) continue;
+        for (const Graphic* g : n.object->getComponents<Graphic>()) {
+            if (!g->enabled()) continue;
+            PaintState state{n.toScreen, n.clip, multiply(g->color, n.tint)};
+            state.color.a *= n.alpha;
+            if (const auto* image = dynamic_cast<const Image*>(g)) painter.image(*image, n.local, state);
+            else if (const auto* text = dynamic_cast<const Text*>(g)) painter.text(*text, n.local, state);
+        }
+        if (ring && &ring->gameObject() == n.object) {
+            constexpr float kOut = 10;
+            const UiRect around{n.local.min - kOut, n.local.max + kOut};
+            painter.sprite("rounded_outline", around, {n.toScreen, n.clip, {1.0f, 0.86f, 0.25f, n.alpha}});
+        }
+    }
+}
+
+// ---- presses -----------------------------------------------------------------------------------
+
+UiSystem::Hit UiSystem::hit(Vec2 position) {
+    for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
+        const Node& n = *it;
+        if (!n.blocksRaycasts || n.alpha <= 0.001f || !n.clip.contains(position)) continue;
+        bool catches = false;
+        for (const Graphic* g : n.object->getComponents<Graphic>()) catches = catches || (g->enabled() && g->raycastTarget);
+        if (!catches || glm::determinant(n.toScreen) == 0) continue;
+        if (!n.local.contains(Vec2(glm::inverse(n.toScreen) * Vec3(position, 1)))) continue;
+        Hit h{n.object};
+        // The press belongs to the nearest widget above the graphic that was hit.
+        for (Transform* t = &n.object->transform(); t; t = t->parent()) {
+            GameObject& o = t->gameObject();
+            if (!h.selectable && !h.scroll) h.selectable = enabledComponent<Selectable>(o);
+            if (!h.scroll && !dynamic_cast<Scrollbar*>(h.selectable)) h.scroll = enabledComponent<ScrollRect>(o);
+            if (o.getComponent<Canvas>()) break;
+        }
+        return h;
+    }
+    return {};
+}
+
+GameObject* UiSystem::hitTest(Vec2 position) {
+    layout();
+    return hit(position).object;
+}
+
+bool UiSystem::isOverUi(Vec2 position) { return hitTest(position) != nullptr; }
+
+bool UiSystem::pointerOnUi(int pointer) const {
+    auto it = presses_.find(pointer);
+    return it != presses_.end() && it->second.onUi;
+}
+
+void UiSystem::pointerDown(int pointer, Vec2 position) {
+    layout();
+    const Hit h = hit(position);
+    showFocus_ = false;
+    if (InputField* field = editing_.get(); field && h.selectable != field) field->endEdit();
+    Press p;
+    p.start = p.last = position;
+    p.onUi = h.object != nullptr;
+    p.scroll.reset(h.scroll);
+    if (h.selectable && h.selectable->isInteractable()) {
+        p.selectable.reset(h.selectable);
+        h.selectable->pointerDown();
+        if (auto* bar = dynamic_cast<Scrollbar*>(h.selectable)) bar->dragTo(position);
+    }
+    if (Press* old = presses_.count(pointer) ? &presses_[pointer] : nullptr; old && old->selectable)
+        old->selectable->pointerUp();
+    presses_[pointer] = std::move(p);
+}
+
+void UiSystem::pointerMove(int pointer, Vec2 position) {
+    auto it = presses_.find(pointer);
+    if (it == presses_.end()) return;
+    Press& p = it->second;
+    const Vec2 delta = position - p.last;
+    p.last = position;
+    layout();
+    if (auto* bar = dynamic_cast<Scrollbar*>(p.selectable.get())) {
+        bar->dragTo(position);
+        return;
+    }
+    ScrollRect* scroll = p.scroll.get();
+    if (!scroll) return;
+    if (!p.dragging && glm::length(position - p.start) >= kDragThreshold) {
+        // The press turns into a drag of the scroll area: the button under it lets go.
+        p.dragging = true;
+        p.clickable = false;
+        if (Selectable* s = p.selectable.get()) s->pointerUp();
+        p.selectable.reset();
+        scroll->beginDrag();
+        scroll->dragBy(position - p.start);
+        return;
+    }
+    if (p.dragging) scroll->dragBy(delta);
+}
+
+void UiSystem::pointerUp(int pointer, Vec2 position) {
+    auto it = presses_.find(pointer);
+    if (it == presses_.end()) return;
+    Press p = std::move(it->second);
+    presses_.erase(it);
+    if (ScrollRect* scroll = p.scroll.get(); scroll && p.dragging) scroll->endDrag();
+    Selectable* s = p.selectable.get();
+    if (!s) return;
+    s->pointerUp();
+    layout();
+    // A click needs the release over the same widget it began on.
+    if (p.clickable && hit(position).selectable == s && s->isInteractable()) s->click();
+}
+
+// ---- focus -------------------------------------------------------------------------------------
+
+std::vector<Selectable*> UiSystem::reachableSelectables() {
+    layout();
+    std::vector<Selectable*> out;
+    for (const Node& n : nodes_) {
+        Selectable* s = enabledComponent<Selectable>(*n.object);
+        if (!s || !s->isInteractable() || dynamic_cast<Scrollbar*>(s)) continue;
+        // Reachable means a press on its centre would land on it (nothing covers it).
+        if (hit(screenCentre(n.local, n.toScreen)).selectable == s) out.push_back(s);
+    }
+    return out;
+}
+
+void UiSystem::setFocus(Selectable* next) {
+    Selectable* current = focused_.get();
+    if (current == next) return;
+    if (current) current->focusChanged(false);
+    focused_.reset(next);
+    if (next) next->focusChanged(true);
+}
+
+bool UiSystem::navigate(Direction direction) {
+    const std::vector<Selectable*> candidates = reachableSelectables();
+    showFocus_ = true;
+    if (candidates.empty()) {
+        setFocus(nullptr);
+        return false;
+    }
+    const auto centreOf = [&](const Selectable* s) {
+        const Node* n = nodeOf(s->gameObject());
+        return screenCentre(n->local, n->toScreen);
+    };
+    Selectable* current = focused_.get();
+    if (!current || std::find(candidates.begin(), candidates.end(), current) == candidates.end()) {
+        // Nothing focused yet: start at the top left.
+        Selectable* first = *std::min_element(candidates.begin(), candidates.end(), [&](auto* a, auto* b) {
+            const Vec2 ca = centreOf(a), cb = centreOf(b);
+            return std::abs(ca.y - cb.y) > 1 ? ca.y < cb.y : ca.x < cb.x;
+        });
+        setFocus(first);
+        return true;
+    }
+    static const Vec2 kWays[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+    const Vec2 way = kWays[int(direction)];
+    const Vec2 from = centreOf(current);
+    Selectable* best = nullptr;
+    float bestScore = 0;
+    for (Selectable* s : candidates) {
+        if (s == current) continue;
+        const Vec2 v = centreOf(s) - from;
+        const float along = glm::dot(way, v);
+        if (along <= 0) continue;
+        // Near and straight ahead beats far or off to the side.
+        const float score = along / glm::dot(v, v);
+        if (score > bestScore) bestScore = score, best = s;
+    }
+    if (best) setFocus(best);
+    return best != nullptr;
+}
+
+bool UiSystem::submit() {
+    showFocus_ = true;
+    if (InputField* field = editing_.get()) {
+        field->endEdit();
+        return true;
+    }
+    const std::vector<Selectable*> candidates = reachableSelectables();
+    Selectable* current = focused_.get();
+    if (!current || std::find(candidates.begin(), candidates.end(), current) == candidates.end()) return false;
+    current->click();
+    return true;
+}
+
+// ---- text --------------------------------------------------------------------------------------
+
+void UiSystem::textInput(std::string_view utf8) {
+    if (InputField* field = editing_.get()) field->insertText(utf8);
+}
+
+void UiSystem::backspace() {
+    if (InputField* field = editing_.get()) field->deleteBackward();
+}
+
+void UiSystem::beginTextInput(InputField& field) {
+    if (InputField* other = editing_.get(); other && other != &field) other->endEdit();
+    editing_.reset(&field);
+}
+
+void UiSystem::endTextInput(InputField& field) {
+    if (editing_.get() == &field) editing_.reset();
+}
+
+// ---- scripted presses --------------------------------------------------------------------------
+
+std::string UiSystem::press(std::string_view path) {
+    const std::string name(path);
+    GameObject* object = engine_.scene().findPath(path);
+    if (!object) return "no object at '" + name + "'";
+    if (!object->activeInHierarchy()) return "'" + name + "' is hidden (inactive)";
+    Selectable* s = enabledComponent<Selectable>(*object);
+    if (!s) return "'" + name + "' has no enabled button";
+    if (!s->isInteractable()) return "'" + name + "' is not interactable";
+    layout();
+    const Node* n = nodeOf(*object);
+    if (!n) return "'" + name + "' is not under a canvas";
+    if (n->alpha <= 0.001f) return "'" + name + "' is hidden (faded out)";
+    s->pointerDown();
+    s->pointerUp();
+    s->click();
+    return "";
+}
+
+void UiSystem::sceneUnloading() {
+    presses_.clear();
+    setFocus(nullptr);
+    editing_.reset();
+}
+
+}  // namespace platform
