@@ -7,6 +7,7 @@ namespace platform {
 
 void Selectable::describe(Describe<Selectable>& d) {
     d.field("interactable", &Selectable::interactable)
+        .field("navigable", &Selectable::navigable)
         .field("pressedTint", &Selectable::pressedTint)
         .field("disabledTint", &Selectable::disabledTint);
 }

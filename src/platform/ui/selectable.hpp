@@ -11,6 +11,7 @@ namespace platform {
 class Selectable : public Component {
 public:
     bool interactable = true;
+    bool navigable = true;  // arrow keys and the d-pad can reach it (driving controls say no)
     Color pressedTint{0.78f, 0.78f, 0.78f, 1};
     Color disabledTint{0.62f, 0.62f, 0.62f, 0.55f};
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/input/input.hpp"
 #include "platform/render/overlay.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/ui/canvas.hpp"
@@ -147,6 +148,37 @@ const UiSystem::Node* UiSystem::nodeOf(const GameObject& object) const {
     for (const Node& n : nodes_)
         if (n.object == &object) return &n;
     return nullptr;
+}
+
+// ---- input -------------------------------------------------------------------------------------
+
+void UiSystem::beginFrame() {
+    Input* in = engine_.module<Input>();
+    if (!in) return;
+    // Copied: a click may load a scene or inject input while we walk.
+    const std::vector<Touch> touches = in->touches();
+    for (const Touch& t : touches) {
+        switch (t.phase) {
+            case TouchPhase::Began:
+                pointerDown(t.fingerId, t.position);
+                // In the frame it began, so the swipe recogniser never takes it for a swipe.
+                if (pointerOnUi(t.fingerId)) in->claimTouch(t.fingerId);
+                break;
+            case TouchPhase::Moved: pointerMove(t.fingerId, t.position); break;
+            case TouchPhase::Stationary: break;
+            case TouchPhase::Ended: pointerUp(t.fingerId, t.position); break;
+        }
+    }
+    if (!in->text().empty()) textInput(in->text());
+    if (in->keyDown(Key::Backspace)) backspace();
+    const auto pressed = [&](Key key, ControllerButton button) {
+        return in->keyDown(key) || in->controllerButtonDown(button);
+    };
+    if (pressed(Key::Up, ControllerButton::DpadUp)) navigate(Direction::Up);
+    if (pressed(Key::Down, ControllerButton::DpadDown)) navigate(Direction::Down);
+    if (pressed(Key::Left, ControllerButton::DpadLeft)) navigate(Direction::Left);
+    if (pressed(Key::Right, ControllerButton::DpadRight)) navigate(Direction::Right);
+    if (pressed(Key::Enter, ControllerButton::A)) submit();
 }
 
 // ---- drawing -----------------------------------------------------------------------------------
@@ -296,7 +328,7 @@ std::vector<Selectable*> UiSystem::reachableSelectables() {
     std::vector<Selectable*> out;
     for (const Node& n : nodes_) {
         Selectable* s = enabledComponent<Selectable>(*n.object);
-        if (!s || !s->isInteractable() || dynamic_cast<Scrollbar*>(s)) continue;
+        if (!s || !s->navigable || !s->isInteractable() || dynamic_cast<Scrollbar*>(s)) continue;
         // Reachable means a press on its centre would land on it (nothing covers it).
         if (hit(screenCentre(n.local, n.toScreen)).selectable == s) out.push_back(s);
     }
@@ -336,15 +368,15 @@ bool UiSystem::navigate(Direction direction) {
     const Vec2 way = kWays[int(direction)];
     const Vec2 from = centreOf(current);
     Selectable* best = nullptr;
-    float bestScore = 0;
+    float bestCost = 0;
     for (Selectable* s : candidates) {
         if (s == current) continue;
         const Vec2 v = centreOf(s) - from;
         const float along = glm::dot(way, v);
         if (along <= 0) continue;
-        // Near and straight ahead beats far or off to the side.
-        const float score = along / glm::dot(v, v);
-        if (score > bestScore) bestScore = score, best = s;
+        // Straight ahead beats off to the side: sideways distance counts double.
+        const float cost = along + 2 * std::abs(glm::dot(Vec2(-way.y, way.x), v));
+        if (!best || cost < bestCost) bestCost = cost, best = s;
     }
     if (best) setFocus(best);
     return best != nullptr;

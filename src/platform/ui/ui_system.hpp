@@ -33,6 +33,8 @@ public:
 
     explicit UiSystem(Engine& engine) : engine_(engine) {}
 
+    // Reads this frame's touches (the mouse is one too), keys and controller buttons.
+    void beginFrame() override;
     void afterLateUpdate() override;
     void sceneUnloading() override;
 

@@ -1,0 +1,89 @@
+// Keyboard and gamepad focus: every button of a menu can be reached and pressed without a mouse.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/core/game_object.hpp"
+#include "platform/render/screen.hpp"
+#include "platform/ui/ui_system.hpp"
+#include "support/input_driver.hpp"
+#include "support/ui_builder.hpp"
+
+namespace {
+
+using namespace platform;
+using platform::InputEvent;
+
+class Focus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app.loadBuilt([&](Scene& s) {
+            setScreenSize({1920, 1080});
+            recorder = &s.create("Recorder").addComponent<skytest::CallRecorder>();
+            canvas = &skytest::addCanvas(s);
+            // A level grid of 3 x 3, a back button off to the upper left, a wide play button below.
+            for (int row = 0; row < 3; ++row)
+                for (int col = 0; col < 3; ++col)
+                    skytest::addButton(s, *canvas, "L" + std::to_string(row * 3 + col + 1),
+                                       {float(col - 1) * 260, float(1 - row) * 200}, {220, 160}, recorder);
+            skytest::addButton(s, *canvas, "Back", {-800, 420}, {160, 120}, recorder);
+            skytest::addButton(s, *canvas, "Play", {120, -400}, {600, 140}, recorder);
+        });
+    }
+    void TearDown() override { setScreenSize({1280, 720}); }
+
+    std::string focusedName() {
+        Selectable* f = ui().focused();
+        return f ? f->gameObject().name() : "";
+    }
+
+    skytest::TestApp app;
+    skytest::CallRecorder* recorder = nullptr;
+    GameObject* canvas = nullptr;
+};
+
+TEST_F(Focus, ArrowsReachEveryButtonAndEnterPressesIt) {
+    // The first arrow press takes the top left button.
+    skytest::pressKey(app, Key::Down);
+    EXPECT_EQ(focusedName(), "Back");
+    std::set<std::string> seen{focusedName()};
+    // A walk over the menu: down into the grid, along its rows, down to Play and back up.
+    const Key walk[] = {Key::Down, Key::Right, Key::Right, Key::Right, Key::Down, Key::Left, Key::Left,
+                        Key::Down, Key::Right, Key::Right, Key::Down, Key::Up, Key::Left, Key::Left};
+    for (Key k : walk) {
+        skytest::pressKey(app, k);
+        seen.insert(focusedName());
+    }
+    EXPECT_EQ(seen.size(), 11u) << "reached " << seen.size() << " of the 11 buttons";
+    skytest::pressKey(app, Key::Enter);
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{focusedName()}));
+}
+
+TEST_F(Focus, TheGamepadDpadAndAWorkTheSame) {
+    skytest::stepWith(app, {InputEvent::controllerAdded(0)});
+    const auto tap = [&](ControllerButton b) {
+        skytest::stepWith(app, {InputEvent::controllerButtonDown(b)});
+        skytest::stepWith(app, {InputEvent::controllerButtonUp(b)});
+    };
+    tap(ControllerButton::DpadRight);
+    tap(ControllerButton::DpadDown);  // Back -> the grid's first row
+    tap(ControllerButton::DpadRight);
+    EXPECT_EQ(focusedName(), "L2");
+    tap(ControllerButton::A);
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"L2"}));
+}
+
+TEST_F(Focus, CoveredDisabledAndHiddenButtonsAreSkipped) {
+    Scene& s = app.scene();
+    canvas->transform().find("L5")->gameObject().getComponent<Button>()->interactable = false;
+    canvas->transform().find("L6")->gameObject().setActive(false);
+    // A modal dialog over the lower part: only its own button is reachable there.
+    GameObject& dialog = skytest::addRect(s, *canvas, "Dialog", {0, -300}, {1920, 480}).gameObject();
+    dialog.addComponent<Image>().color = {0, 0, 0, 0.7f};
+    skytest::addButton(s, dialog, "Ok", {0, 0}, {300, 120}, recorder);
+    std::set<std::string> names;
+    for (Selectable* sel : ui().reachableSelectables()) names.insert(sel->gameObject().name());
+    EXPECT_EQ(names, (std::set<std::string>{"Back", "L1", "L2", "L3", "L4", "Ok"}));
+}
+
+}  // namespace
