@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/game_object.hpp"
+#include "platform/data/asset_catalog.hpp"
 #include "platform/render/overlay.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/ui/font.hpp"
@@ -88,9 +89,9 @@ TEST_F(Widgets, SlicedSpritesKeepTheirCornersAndIconsTheirShape) {
     ASSERT_EQ(hearts.size(), 1u);
     EXPECT_NEAR(hearts[0].max.x - hearts[0].min.x, 100, 0.01f);
 
-    EXPECT_TRUE(isSpriteName("pedal_gas"));
-    EXPECT_FALSE(isSpriteName("no_such_icon"));
-    EXPECT_GE(spriteNames().size(), 40u);
+    EXPECT_TRUE(isAssetName(AssetKind::Sprite, "pedal_gas"));
+    EXPECT_FALSE(isAssetName(AssetKind::Sprite, "no_such_icon"));
+    EXPECT_GE(assetNames(AssetKind::Sprite).size(), 40u);
 }
 
 TEST_F(Widgets, MalformedUtf8ShowsReplacementCharacters) {

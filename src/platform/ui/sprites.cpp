@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/data/asset_catalog.hpp"
 #include "platform/ui/sprite_drawings.hpp"
 
 namespace platform {
@@ -11,6 +12,12 @@ namespace {
 constexpr int kCell = 128;      // pixels per sprite
 constexpr int kStride = kCell + 2;  // one pixel of padding on each side
 constexpr int kAtlas = 1024;
+
+// Scene files may name these in Image.sprite; the loader checks against the catalogue.
+[[maybe_unused]] const bool kNamesRegistered = [] {
+    for (const internal::SpriteDrawing& d : internal::spriteDrawings()) registerAssetName(AssetKind::Sprite, d.name);
+    return true;
+}();
 
 }  // namespace
 
@@ -52,18 +59,6 @@ const SpriteInfo* SpriteAtlas::find(std::string_view name) const {
     for (const SpriteInfo& s : sprites_)
         if (s.name == name) return &s;
     return nullptr;
-}
-
-std::vector<std::string> spriteNames() {
-    std::vector<std::string> names;
-    for (const internal::SpriteDrawing& d : internal::spriteDrawings()) names.emplace_back(d.name);
-    return names;
-}
-
-bool isSpriteName(std::string_view name) {
-    for (const internal::SpriteDrawing& d : internal::spriteDrawings())
-        if (name == d.name) return true;
-    return false;
 }
 
 }  // namespace platform

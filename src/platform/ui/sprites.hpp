@@ -6,7 +6,8 @@
 //   plus, minus, menu, coin, clock, heart, star, lock, gear, pedal_gas, pedal_brake, steering,
 //   tilt, sound_on, sound_off, music, trophy, car, cart, video, user, flag, lightning, shield,
 //   speed, info, gift
-// Icons are white (the coin is gold) so an Image's colour tints them.
+// Icons are white (the coin is gold) so an Image's colour tints them. The names are registered
+// in the asset catalogue, so the scene loader rejects a misspelt one.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,9 +40,5 @@ private:
     std::vector<SpriteInfo> sprites_;
     std::vector<std::uint8_t> rgba_;
 };
-
-// Every built-in sprite name (what a scene file may write as a sprite).
-[[nodiscard]] std::vector<std::string> spriteNames();
-[[nodiscard]] bool isSpriteName(std::string_view name);
 
 }  // namespace platform
