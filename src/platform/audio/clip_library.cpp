@@ -5,6 +5,7 @@
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/synth/music.hpp"
 #include "platform/audio/synth/sound_effects.hpp"
+#include "platform/data/asset_catalog.hpp"
 
 namespace platform {
 namespace {
@@ -54,6 +55,12 @@ const std::vector<std::unique_ptr<AudioClip>>& library() {
     }();
     return clips;
 }
+
+// Scene files may name exactly these clips; the loader checks them against the catalogue.
+[[maybe_unused]] const bool kClipNamesRegistered = [] {
+    for (const auto& c : library()) registerAssetName(AssetKind::Clip, c->name());
+    return true;
+}();
 
 }  // namespace
 
