@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/core/game_object.hpp"
@@ -20,32 +21,102 @@ namespace {
 // Bullet needs an end point; this is far beyond any level.
 constexpr float kLongestRay = 1e5f;
 
-// Hands every hit that passes the filter to `take`, which returns the fraction Bullet may
-// still look up to (the closest so far, or 1 to see them all).
+// The exact entry of a ray into a box (local frame, half extents h): Bullet's iterative ray
+// test loses precision on the large boxes levels are built of, and can even miss them. A ray
+// that starts inside reports nothing, as for every other shape.
+bool rayIntoBox(const btVector3& from, const btVector3& to, const btVector3& h, float& fraction, btVector3& normal) {
+    const btVector3 d = to - from;
+    float enter = 0, exit = 1;
+    int axis = -1;
+    float side = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < 1e-12f) {
+            if (from[i] < -h[i] || from[i] > h[i]) return false;
+            continue;
+        }
+        float a = (-h[i] - from[i]) / d[i];
+        float b = (h[i] - from[i]) / d[i];
+        const float sign = a < b ? -1.0f : 1.0f;  // the face met first
+        if (a > b) std::swap(a, b);
+        if (a > enter) {
+            enter = a;
+            axis = i;
+            side = sign;
+        }
+        exit = std::min(exit, b);
+        if (enter > exit) return false;
+    }
+    if (axis < 0) return false;  // started inside
+    fraction = enter;
+    normal = btVector3(0, 0, 0);
+    normal[axis] = side;
+    return true;
+}
+
+// The broadphase hands over each object whose bounds the ray crosses; each of its shapes (a
+// body's compound children one by one) is tested against the filter and then the ray, and
+// accepted hits go to `take`, which returns the fraction still worth looking within.
 template <class Take>
-struct FilteredRay final : btCollisionWorld::RayResultCallback {
-    FilteredRay(const RayFilter& f, Take t) : filter(f), take(std::move(t)) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return !(filter.ignoreBody && filter.ignoreBody->bulletBody() == object);
+struct RayProbe final : btBroadphaseRayCallback {
+    RayProbe(const btVector3& from, const btVector3& to, const RayFilter& f, Take t)
+        : from(from), to(to), filter(f), take(std::move(t)) {
+        const btVector3 dir = (to - from).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = dir.dot(to - from);
     }
 
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        const int child = r.m_localShapeInfo && r.m_localShapeInfo->m_shapePart == -1 ? r.m_localShapeInfo->m_triangleIndex : -1;
-        Collider* c = PhysicsWorld::colliderOf(r.m_collisionObject, child);
-        if (!c || (c->isTrigger() && !filter.hitTriggers)) return m_closestHitFraction;
-        if (filter.ignoreBody && c->attachedRigidbody() == filter.ignoreBody) return m_closestHitFraction;
-        if (!((filter.layerMask >> (c->gameObject().layer() & 31)) & 1u)) return m_closestHitFraction;
-        Vec3 normal = fromBt(r.m_hitNormalLocal);
-        if (!normalInWorldSpace) normal = fromBt(r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
-        m_collisionObject = r.m_collisionObject;
-        m_closestHitFraction = take(c, float(r.m_hitFraction), glm::normalize(normal));
-        return m_closestHitFraction;
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (filter.ignoreBody && filter.ignoreBody->bulletBody() == &object) return true;
+        const btCollisionShape& shape = *object.getCollisionShape();
+        if (shape.isCompound()) {
+            const auto& compound = static_cast<const btCompoundShape&>(shape);
+            for (int i = 0; i < compound.getNumChildShapes(); ++i)
+                test(object, *compound.getChildShape(i), object.getWorldTransform() * compound.getChildTransform(i), i);
+        } else {
+            test(object, shape, object.getWorldTransform(), -1);
+        }
+        return true;
     }
 
+    void test(const btCollisionObject& object, const btCollisionShape& shape, const btTransform& pose, int child) {
+        Collider* c = PhysicsWorld::colliderOf(&object, child);
+        if (!c || (c->isTrigger() && !filter.hitTriggers)) return;
+        if (filter.ignoreBody && c->attachedRigidbody() == filter.ignoreBody) return;
+        if (!((filter.layerMask >> (c->gameObject().layer() & 31)) & 1u)) return;
+        float fraction = 1;
+        btVector3 normal;
+        if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            const btTransform inverse = pose.inverse();
+            if (!rayIntoBox(inverse * from, inverse * to, static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin(),
+                            fraction, normal))
+                return;
+            normal = pose.getBasis() * normal;
+        } else {
+            btCollisionWorld::ClosestRayResultCallback one(from, to);
+            one.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+            btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                            btTransform(btQuaternion::getIdentity(), to),
+                                            const_cast<btCollisionObject*>(&object), &shape, pose, one);
+            if (!one.hasHit()) return;
+            fraction = one.m_closestHitFraction;
+            normal = one.m_hitNormalWorld;
+        }
+        if (fraction > closest) return;
+        const Vec3 n = fromBt(normal);
+        const float len = glm::length(n);
+        closest = take(c, fraction, len > 1e-6f ? n / len : Vec3(0, 1, 0));
+        hit = true;
+    }
+
+    btVector3 from, to;
     RayFilter filter;
     Take take;
+    float closest = 1;
+    bool hit = false;
 };
 
 // Casts and calls take(collider, fraction, normal) for each accepted hit.
@@ -58,9 +129,9 @@ bool cast(const Vec3& origin, const Vec3& direction, float maxDistance, const Ra
     const Vec3 end = origin + direction / dirLength * length;
     PhysicsWorld& world = physicsWorld();
     world.flush();
-    FilteredRay<Take> ray(filter, std::move(take));
-    world.bulletWorld().rayTest(toBt(origin), toBt(end), ray);
-    return ray.hasHit();
+    RayProbe<Take> probe(toBt(origin), toBt(end), filter, std::move(take));
+    world.bulletWorld().getBroadphase()->rayTest(probe.from, probe.to, probe);
+    return probe.hit;
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ constexpr int kBodyTag = 2;        // user pointer is a Rigidbody
 // Solid contacts count from this far apart (metres), so a body resting on the ground stays in
 // touch; triggers count only real overlap.
 constexpr float kContactSlop = 0.01f;
+// How far (metres) a fast body may sink into what it moves towards before the sweep stops it.
+constexpr float kAllowedSweepPenetration = 0.04f;
 
 Rigidbody* bodyOf(const btCollisionObject& o) {
     if (o.getUserIndex() == kBodyTag) return static_cast<Rigidbody*>(o.getUserPointer());
@@ -66,6 +68,13 @@ struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
         const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         return other != &me && other->hasContactResponse() && me.checkCollideWith(other) &&
                filter.needBroadphaseCollision(proxy, const_cast<btBroadphaseProxy*>(me.getBroadphaseHandle()));
+    }
+    // Only a surface the body moves into stops it: sliding along the ground or leaving it does not.
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        const btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (normal.dot(m_convexToWorld - m_convexFromWorld) >= -kAllowedSweepPenetration) return 1;
+        return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
     }
     const btCollisionObject& me;
     const PairFilter& filter;
