@@ -20,8 +20,7 @@ constexpr double kStep = 0.02;
 
 class VehicleTest : public ::testing::Test {
 protected:
-    skytest::ScopedLayers layers{{{9, "DriveableArea"}}};
-    skytest::TestApp app;
+    skytest::TestApp app;  // its build settings name the "DriveableArea" layer
 
     void SetUp() override { skytest::addGround(app.scene(), 0, 2000, layerFromName("DriveableArea")); }
 };

@@ -290,21 +290,22 @@ void PhysicsWorld::fixedStep(float dt) {
             starts[k] = bodies_[k]->body_->getCenterOfMassPosition();
         }
         bullet_->world.stepSimulation(subStep, 0, subStep);
-        for (size_t k = 0; k < bodies_.size(); ++k) stopAtFirstHit(*bodies_[k]->body_, starts[k]);
+        for (size_t k = 0; k < bodies_.size(); ++k) stopAtFirstHit(*bodies_[k], starts[k]);
     }
     for (Rigidbody* b : bodies_) b->afterStep();
     gatherContacts();
 }
 
-void PhysicsWorld::stopAtFirstHit(btRigidBody& body, const btVector3& from) {
-    // Bullet's own continuous detection skips compound shapes, and every body here is one: so a
-    // body that moved further than its threshold sweeps a sphere along the way it went and, if
-    // that hit something, goes back to the point of the hit. Its velocity stays; the next
-    // sub-step's contacts deal with it.
-    const float threshold = body.getCcdMotionThreshold();
+void PhysicsWorld::stopAtFirstHit(Rigidbody& rb, const btVector3& from) {
+    // Bullet's own continuous detection skips compound shapes, so the engine does its own for
+    // every body: one that moved further than its threshold sweeps a sphere along the way it
+    // went and, if that met something, goes back to the point of the hit. Its velocity stays;
+    // the next sub-step's contacts deal with it.
+    btRigidBody& body = *rb.body_;
+    const float threshold = rb.sweepThreshold_;
     const btVector3 to = body.getCenterOfMassPosition();
     if (threshold <= 0 || !body.isActive() || (to - from).length2() <= threshold * threshold) return;
-    btSphereShape probe(body.getCcdSweptSphereRadius());
+    btSphereShape probe(rb.sweepRadius_);
     SweepCallback sweep(body, bullet_->filter, from, to);
     const btQuaternion rotation = body.getOrientation();
     bullet_->world.convexSweepTest(&probe, btTransform(rotation, from), btTransform(rotation, to), sweep);

@@ -72,7 +72,7 @@ private:
     [[nodiscard]] Rigidbody* owningBody(const Collider& c) const;
     void addStandalone(Collider& c);
     void syncBeforeStep();
-    void stopAtFirstHit(btRigidBody& body, const btVector3& from);
+    void stopAtFirstHit(Rigidbody& body, const btVector3& from);
     void gatherContacts();
 
     struct Bullet;

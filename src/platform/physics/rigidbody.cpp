@@ -154,22 +154,20 @@ void Rigidbody::applyMassProperties() {
             mass_ = kMinimumMass;
         }
         btVector3 inertia(mass_, mass_, mass_);
-        if (compound_->getNumChildShapes() > 0) compound_->calculateLocalInertia(mass_, inertia);
+        if (!colliders_.empty()) body_->getCollisionShape()->calculateLocalInertia(mass_, inertia);
         body_->setMassProps(mass_, inertia);
         if (!useGravity_) body_->setGravity(btVector3(0, 0, 0));
     }
     body_->updateInertiaTensor();
     // Continuous detection sweeps a sphere a little smaller than the body's thinnest side.
-    if (collisionDetection_ == CollisionDetection::Continuous && compound_->getNumChildShapes() > 0) {
+    sweepThreshold_ = sweepRadius_ = 0;
+    if (collisionDetection_ == CollisionDetection::Continuous && !colliders_.empty()) {
         btVector3 lo, hi;
-        compound_->getAabb(btTransform::getIdentity(), lo, hi);
+        body_->getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
         const btVector3 extent = hi - lo;
         const float thinnest = std::min({extent.x(), extent.y(), extent.z()});
-        body_->setCcdMotionThreshold(0.25f * thinnest);
-        body_->setCcdSweptSphereRadius(0.4f * thinnest);
-    } else {
-        body_->setCcdMotionThreshold(0);
-        body_->setCcdSweptSphereRadius(0);
+        sweepThreshold_ = 0.25f * thinnest;
+        sweepRadius_ = 0.4f * thinnest;
     }
 }
 
@@ -257,9 +255,15 @@ void Rigidbody::rebuildShape() {
     }
     const Vec3 com = automaticCenterOfMass_ ? (volume > 0 ? weighted / volume : Vec3(0)) : centerOfMass_;
     if (automaticCenterOfMass_) centerOfMass_ = com;
-    for (size_t i = 0; i < children.size(); ++i)
-        compound_->addChildShape(toBt(children[i].centre - com, children[i].rotation), colliders_[i]->shape_.get());
+    // One collider centred on the centre of mass is the body's shape itself: cheaper to collide
+    // than a compound of one.
+    const bool single = children.size() == 1 && glm::length(children[0].centre - com) < 1e-6f &&
+                        angleBetween(children[0].rotation, Quat(1, 0, 0, 0)) < 1e-3f;
+    if (!single)
+        for (size_t i = 0; i < children.size(); ++i)
+            compound_->addChildShape(toBt(children[i].centre - com, children[i].rotation), colliders_[i]->shape_.get());
     compound_->recalculateLocalAabb();
+    body_->setCollisionShape(single ? colliders_.front()->shape_.get() : compound_.get());
     if (!colliders_.empty()) colliders_.front()->applyMaterial(*body_);
 
     if (com != appliedCenterOfMass_) ++frameVersion_;

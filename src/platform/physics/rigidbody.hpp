@@ -1,6 +1,6 @@
 #pragma once
 // A simulated body. The colliders on its object and on children without a body of their own
-// form one compound shape; the physics step moves the object, and moving the object's transform
+// form its shape (a compound when there are several); the physics step moves the object, and moving the object's transform
 // from a component moves the body (a teleport, velocity kept).
 #include <memory>
 #include <vector>
@@ -157,6 +157,8 @@ private:
     Quat writtenRotation_{1, 0, 0, 0};
     Vec3 kinematicFromPos_{0, 0, 0}, kinematicToPos_{0, 0, 0};  // a driven body's sweep this step
     Quat kinematicFromRot_{1, 0, 0, 0}, kinematicToRot_{1, 0, 0, 0};
+    float sweepThreshold_ = 0;  // continuous detection: a step moving further than this sweeps
+    float sweepRadius_ = 0;     // a sphere this big along the way
     int appliedLayer_ = -1;
     int frameVersion_ = 0;  // changes whenever the body frame moves relative to the object (joints rebuild)
     Vec3 preStepVelocity_{0, 0, 0};
