@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <unordered_map>
 
 #include "platform/core/log.hpp"
 #include "platform/ui/utf8.hpp"
@@ -19,6 +20,9 @@ struct Font::Impl {
     float unitsPerEm = 1;
     int ascent = 0, descent = 0, lineGap = 0;
     int fallback = 0;
+    // Font units, looked up once: kerning goes through the font's tables, which is slow.
+    std::unordered_map<int, int> advances;
+    std::unordered_map<std::uint64_t, int> kerning;
 };
 
 Font::Font() {
@@ -53,14 +57,20 @@ int Font::glyphFor(char32_t cp) const {
 
 float Font::advance(int glyph, float size) const {
     if (!impl_) return 0;
-    int adv = 0, lsb = 0;
-    stbtt_GetGlyphHMetrics(&impl_->info, glyph, &adv, &lsb);
-    return float(adv) * size / impl_->unitsPerEm;
+    auto [it, added] = impl_->advances.try_emplace(glyph, 0);
+    if (added) {
+        int lsb = 0;
+        stbtt_GetGlyphHMetrics(&impl_->info, glyph, &it->second, &lsb);
+    }
+    return float(it->second) * size / impl_->unitsPerEm;
 }
 
 float Font::kerning(int left, int right, float size) const {
     if (!impl_) return 0;
-    return float(stbtt_GetGlyphKernAdvance(&impl_->info, left, right)) * size / impl_->unitsPerEm;
+    const std::uint64_t key = (std::uint64_t(std::uint32_t(left)) << 32) | std::uint32_t(right);
+    auto [it, added] = impl_->kerning.try_emplace(key, 0);
+    if (added) it->second = stbtt_GetGlyphKernAdvance(&impl_->info, left, right);
+    return float(it->second) * size / impl_->unitsPerEm;
 }
 
 float Font::ascent(float size) const { return impl_ ? float(impl_->ascent) * size / impl_->unitsPerEm : 0; }

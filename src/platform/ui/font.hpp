@@ -1,6 +1,7 @@
 #pragma once
 // The UI's typeface (DejaVu Sans Bold), read once from the system font file and rasterised by
 // stb_truetype. Metrics are unhinted, so a text measures the same at every screen size.
+// Main thread only: it keeps the metrics it has looked up.
 #include <cstdint>
 #include <memory>
 #include <vector>

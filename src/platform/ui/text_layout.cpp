@@ -113,3 +113,30 @@ TextLayout layoutText(const Text& text, const UiRect& rect) {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+const TextLayout& TextLayoutCache::get(const Text& t, const UiRect& rect) {
+    Key key{t.text, t.fontSize, t.minFontSize, t.lineSpacing, t.alignment, t.wrap, t.bestFit, rect};
+    auto [it, added] = entries_.try_emplace(&t);
+    Entry& e = it->second;
+    if (added || !(e.key == key)) {
+        e.layout = layoutText(t, rect);
+        e.key = std::move(key);
+    }
+    e.used = true;
+    return e.layout;
+}
+
+void TextLayoutCache::sweep() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (!it->second.used) {
+            it = entries_.erase(it);
+        } else {
+            it->second.used = false;
+            ++it;
+        }
+    }
+}
+
+}  // namespace platform

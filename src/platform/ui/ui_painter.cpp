@@ -194,7 +194,7 @@ void UiPainter::text(const Text& text, const UiRect& rect, const PaintState& sta
 }
 
 void UiPainter::glyphs(const Text& text, const UiRect& rect, const PaintState& state, Vec2 shift, Color color) {
-    const TextLayout layout = layoutText(text, rect);
+    const TextLayout& layout = layouts_.get(text, rect);
     const float pixelsPerUnit = glm::length(Vec2(state.toScreen[0]));
     if (pixelsPerUnit <= 0) return;
     const float wanted = layout.fontSize * pixelsPerUnit;

@@ -7,6 +7,7 @@
 namespace platform {
 
 class GlyphAtlas;
+class TextLayoutCache;
 class Image;
 class Text;
 struct SpriteInfo;
@@ -19,8 +20,8 @@ struct PaintState {
 
 class UiPainter {
 public:
-    UiPainter(Overlay& overlay, GlyphAtlas& glyphs, int spriteTexture)
-        : overlay_(overlay), glyphs_(glyphs), spriteTexture_(spriteTexture) {}
+    UiPainter(Overlay& overlay, GlyphAtlas& glyphs, TextLayoutCache& layouts, int spriteTexture)
+        : overlay_(overlay), glyphs_(glyphs), layouts_(layouts), spriteTexture_(spriteTexture) {}
 
     void image(const Image& image, const UiRect& rect, const PaintState& state);
     void text(const Text& text, const UiRect& rect, const PaintState& state);
@@ -40,6 +41,7 @@ private:
 
     Overlay& overlay_;
     GlyphAtlas& glyphs_;
+    TextLayoutCache& layouts_;
     int spriteTexture_;
     bool glyphsFitted_ = true;
 };

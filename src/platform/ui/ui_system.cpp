@@ -55,11 +55,19 @@ UiRect screenBounds(const UiRect& local, const UiMatrix& m) {
     return r;
 }
 
+// The first enabled component of a type (without the list getComponents would make: the layout
+// asks this for every node, every frame).
 template <class T>
 T* enabledComponent(const GameObject& object) {
-    for (T* c : object.getComponents<T>())
-        if (c->enabled()) return c;
+    for (const auto& c : object.components())
+        if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled() && !t->destroying()) return t;
     return nullptr;
+}
+
+template <class T, class F>
+void forEachEnabled(const GameObject& object, F&& f) {
+    for (const auto& c : object.components())
+        if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled() && !t->destroying()) f(*t);
 }
 
 Vec2 screenCentre(const UiRect& local, const UiMatrix& m) { return Vec2(m * Vec3(local.center(), 1)); }
@@ -98,9 +106,50 @@ void UiSystem::layout() {
     }
 }
 
+namespace {
+
+// What a node's components say about its layout, found in one pass (the layout asks for every
+// node, every frame).
+struct NodeParts {
+    RectTransform* rect = nullptr;
+    Selectable* selectable = nullptr;
+    Scrollbar* scrollbar = nullptr;
+    ScrollRect* scroll = nullptr;
+    bool mask = false;
+    float alpha = 1;
+    bool blocks = true;
+};
+
+NodeParts partsOf(const GameObject& object) {
+    NodeParts p;
+    for (const auto& owned : object.components()) {
+        Component* c = owned.get();
+        if (c->destroying() || dynamic_cast<Graphic*>(c)) continue;  // graphics are drawn, not laid out
+        if (auto* r = dynamic_cast<RectTransform*>(c)) {
+            if (!p.rect) p.rect = r;
+        } else if (!c->enabled()) {
+            continue;
+        } else if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
+            p.alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
+            p.blocks = p.blocks && g->blocksRaycasts;
+        } else if (auto* s = dynamic_cast<Selectable*>(c)) {
+            if (!p.selectable) p.selectable = s;
+            if (auto* bar = dynamic_cast<Scrollbar*>(s); bar && !p.scrollbar) p.scrollbar = bar;
+        } else if (auto* scroll = dynamic_cast<ScrollRect*>(c)) {
+            if (!p.scroll) p.scroll = scroll;
+        } else if (dynamic_cast<RectMask*>(c)) {
+            p.mask = true;
+        }
+    }
+    return p;
+}
+
+}  // namespace
+
 void UiSystem::visit(GameObject& object, const UiRect& parentRect, const UiMatrix& parentMatrix, float alpha, Color tint,
                      const UiRect& parentClip, bool blocks) {
     if (!object.activeSelf()) return;
+    const NodeParts parts = partsOf(object);
     const Transform& t = object.transform();
     const Vec3 position = t.localPosition();
     const Vec3 x = t.localRotation() * Vec3(1, 0, 0);
@@ -109,7 +158,7 @@ void UiSystem::visit(GameObject& object, const UiRect& parentRect, const UiMatri
 
     UiRect local = parentRect;
     Vec2 pivotAt(position);
-    auto* rt = object.getComponent<RectTransform>();
+    RectTransform* rt = parts.rect;
     if (rt) {
         const Vec2 parentSize = parentRect.size();
         const Vec2 size = (rt->anchorMax - rt->anchorMin) * parentSize + rt->sizeDelta;
@@ -122,23 +171,20 @@ void UiSystem::visit(GameObject& object, const UiRect& parentRect, const UiMatri
         rt->toScreen_ = m;
     }
 
-    for (const CanvasGroup* g : object.getComponents<CanvasGroup>())
-        if (g->enabled()) {
-            alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
-            blocks = blocks && g->blocksRaycasts;
-        }
-    if (const Selectable* s = enabledComponent<Selectable>(object)) {
-        tint = multiply(tint, s->tint());
-        m = m * rotationScale(0, Vec2(s->lookScale()));
+    alpha *= parts.alpha;
+    blocks = blocks && parts.blocks;
+    if (parts.selectable) {
+        tint = multiply(tint, parts.selectable->tint());
+        m = m * rotationScale(0, Vec2(parts.selectable->lookScale()));
     }
     UiRect clip = parentClip;
-    if (enabledComponent<RectMask>(object)) {
+    if (parts.mask) {
         const UiRect r = screenBounds(local, m);
         clip = {glm::max(clip.min, r.min), glm::min(clip.max, r.max)};
     }
     // Widgets that place children from their own state do it before the children are laid out.
-    if (Scrollbar* bar = enabledComponent<Scrollbar>(object)) bar->placeHandle();
-    if (ScrollRect* scroll = enabledComponent<ScrollRect>(object)) scroll->placeContent();
+    if (parts.scrollbar) parts.scrollbar->placeHandle();
+    if (parts.scroll) parts.scroll->placeContent();
 
     nodes_.push_back({&object, local, m, clip, alpha, tint, blocks});
     for (Transform* child : t.children()) visit(child->gameObject(), local, m, alpha, tint, clip, blocks);
@@ -196,29 +242,29 @@ void UiSystem::paint() {
         spriteTexture_ = overlay->addTexture(atlas.size(), atlas.size(), atlas.rgba());
     }
     overlay->clear();
-    UiPainter painter(*overlay, glyphs_, spriteTexture_);
+    UiPainter painter(*overlay, glyphs_, layouts_, spriteTexture_);
     paintNodes(painter);
     if (!painter.glyphsFitted()) {
         // The glyph atlas filled up (many sizes in use): start it afresh with this frame's text.
         glyphs_.clear();
         overlay->clear();
-        UiPainter again(*overlay, glyphs_, spriteTexture_);
+        UiPainter again(*overlay, glyphs_, layouts_, spriteTexture_);
         paintNodes(again);
     }
     glyphs_.upload(*overlay);
+    layouts_.sweep();
 }
 
 void UiSystem::paintNodes(UiPainter& painter) {
     const Selectable* ring = showFocus_ ? focused_.get() : nullptr;
     for (const Node& n : nodes_) {
         if (n.alpha <= 0) continue;
-        for (const Graphic* g : n.object->getComponents<Graphic>()) {
-            if (!g->enabled()) continue;
-            PaintState state{n.toScreen, n.clip, multiply(g->color, n.tint)};
+        forEachEnabled<Graphic>(*n.object, [&](const Graphic& g) {
+            PaintState state{n.toScreen, n.clip, multiply(g.color, n.tint)};
             state.color.a *= n.alpha;
-            if (const auto* image = dynamic_cast<const Image*>(g)) painter.image(*image, n.local, state);
-            else if (const auto* text = dynamic_cast<const Text*>(g)) painter.text(*text, n.local, state);
-        }
+            if (const auto* image = dynamic_cast<const Image*>(&g)) painter.image(*image, n.local, state);
+            else if (const auto* text = dynamic_cast<const Text*>(&g)) painter.text(*text, n.local, state);
+        });
         if (ring && &ring->gameObject() == n.object) {
             constexpr float kOut = 10;
             const UiRect around{n.local.min - kOut, n.local.max + kOut};
@@ -234,7 +280,7 @@ UiSystem::Hit UiSystem::hit(Vec2 position) {
         const Node& n = *it;
         if (!n.blocksRaycasts || n.alpha <= 0.001f || !n.clip.contains(position)) continue;
         bool catches = false;
-        for (const Graphic* g : n.object->getComponents<Graphic>()) catches = catches || (g->enabled() && g->raycastTarget);
+        forEachEnabled<Graphic>(*n.object, [&](const Graphic& g) { catches = catches || g.raycastTarget; });
         if (!catches || glm::determinant(n.toScreen) == 0) continue;
         if (!n.local.contains(Vec2(glm::inverse(n.toScreen) * Vec3(position, 1)))) continue;
         Hit h{n.object};

@@ -16,6 +16,7 @@
 #include "platform/core/object.hpp"
 #include "platform/ui/glyph_atlas.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text_layout.hpp"
 
 namespace platform {
 
@@ -105,6 +106,7 @@ private:
     Engine& engine_;
     std::vector<Node> nodes_;  // draw order; rebuilt by every layout
     GlyphAtlas glyphs_;
+    TextLayoutCache layouts_;
     int spriteTexture_ = 0;
     std::map<int, Press> presses_;
     Ref<Selectable> focused_;
