@@ -72,42 +72,6 @@ void forEachEnabled(const GameObject& object, F&& f) {
 
 Vec2 screenCentre(const UiRect& local, const UiMatrix& m) { return Vec2(m * Vec3(local.center(), 1)); }
 
-}  // namespace
-
-// ---- layout ------------------------------------------------------------------------------------
-
-void UiSystem::layout() {
-    nodes_.clear();
-    std::vector<Canvas*> roots;
-    for (Canvas* canvas : engine_.scene().findObjectsOfType<Canvas>()) {
-        const Transform* parent = canvas->transform().parent();
-        bool nested = false;
-        for (; parent && !nested; parent = parent->parent()) nested = parent->gameObject().getComponent<Canvas>() != nullptr;
-        if (!nested && canvas->enabled()) roots.push_back(canvas);
-    }
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    const ScreenSize screen = screenSize();
-    for (Canvas* canvas : roots) {
-        // The canvas's rectangle is the screen, centred on its pivot, in reference units.
-        const float s = canvas->scaleFactor();
-        const Vec2 size = canvas->size();
-        UiMatrix m(1.0f);
-        m[0] = Vec3(s, 0, 0);
-        m[1] = Vec3(0, -s, 0);
-        m[2] = Vec3(float(screen.width) * 0.5f, float(screen.height) * 0.5f, 1);
-        const UiRect rect{-size * 0.5f, size * 0.5f};
-        if (auto* rt = canvas->gameObject().getComponent<RectTransform>()) {
-            rt->local_ = rect;
-            rt->toScreen_ = m;
-        }
-        nodes_.push_back({&canvas->gameObject(), rect, m, kNoClip, 1, {1, 1, 1, 1}, true});
-        for (Transform* child : canvas->transform().children())
-            visit(child->gameObject(), rect, m, 1, {1, 1, 1, 1}, kNoClip, true);
-    }
-}
-
-namespace {
-
 // What a node's components say about its layout, found in one pass (the layout asks for every
 // node, every frame).
 struct NodeParts {
@@ -145,6 +109,40 @@ NodeParts partsOf(const GameObject& object) {
 }
 
 }  // namespace
+
+// ---- layout ------------------------------------------------------------------------------------
+
+void UiSystem::layout() {
+    nodes_.clear();
+    std::vector<Canvas*> roots;
+    for (Canvas* canvas : engine_.scene().findObjectsOfType<Canvas>()) {
+        const Transform* parent = canvas->transform().parent();
+        bool nested = false;
+        for (; parent && !nested; parent = parent->parent()) nested = parent->gameObject().getComponent<Canvas>() != nullptr;
+        if (!nested && canvas->enabled()) roots.push_back(canvas);
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    const ScreenSize screen = screenSize();
+    for (Canvas* canvas : roots) {
+        // The canvas's rectangle is the screen, centred on its pivot, in reference units.
+        const float s = canvas->scaleFactor();
+        const Vec2 size = canvas->size();
+        UiMatrix m(1.0f);
+        m[0] = Vec3(s, 0, 0);
+        m[1] = Vec3(0, -s, 0);
+        m[2] = Vec3(float(screen.width) * 0.5f, float(screen.height) * 0.5f, 1);
+        const UiRect rect{-size * 0.5f, size * 0.5f};
+        if (auto* rt = canvas->gameObject().getComponent<RectTransform>()) {
+            rt->local_ = rect;
+            rt->toScreen_ = m;
+        }
+        // A CanvasGroup on the canvas itself fades or blocks the whole screen's UI.
+        const NodeParts parts = partsOf(canvas->gameObject());
+        nodes_.push_back({&canvas->gameObject(), rect, m, kNoClip, parts.alpha, {1, 1, 1, 1}, parts.blocks});
+        for (Transform* child : canvas->transform().children())
+            visit(child->gameObject(), rect, m, parts.alpha, {1, 1, 1, 1}, kNoClip, parts.blocks);
+    }
+}
 
 void UiSystem::visit(GameObject& object, const UiRect& parentRect, const UiMatrix& parentMatrix, float alpha, Color tint,
                      const UiRect& parentClip, bool blocks) {
@@ -481,6 +479,9 @@ std::string UiSystem::press(std::string_view path) {
 }
 
 void UiSystem::sceneUnloading() {
+    // A widget that survives the load (a kept canvas) must not stay held down.
+    for (auto& [pointer, press] : presses_)
+        if (Selectable* s = press.selectable.get()) s->pointerUp();
     presses_.clear();
     setFocus(nullptr);
     editing_.reset();
