@@ -1,6 +1,9 @@
 #include "app/app.hpp"
 
+#include "app/input_script.hpp"
+
 #include <chrono>
+#include <optional>
 #include <cstdio>
 #include <system_error>
 #include <thread>
@@ -73,6 +76,16 @@ int runApp(const Options& options) {
     }
     platform::setBuildSettings(std::move(build));
 
+    std::optional<ScriptRunner> script;
+    if (!options.script.empty()) {
+        ParsedScript parsed = loadScript(options.script);
+        if (!parsed.error.empty()) {
+            std::fprintf(stderr, "skyramp: %s\n", parsed.error.c_str());
+            return 1;
+        }
+        script.emplace(std::move(parsed.commands), options.script.string());
+    }
+
     std::unique_ptr<platform::Clock> clock;
     platform::ManualClock* manual = nullptr;
     if (options.fixedDt) {
@@ -90,6 +103,12 @@ int runApp(const Options& options) {
     auto nextFrame = Clock::now();
     while (!engine.quitRequested()) {
         if (manual) manual->advance(*options.fixedDt);
+        if (script && engine.time().frameCount > 0) {
+            if (script->beforeFrame() == ScriptRunner::State::Failed) {
+                std::fprintf(stderr, "skyramp: %s\n", script->error().c_str());
+                return 1;
+            }
+        }
         engine.frame();
         if (!manual && options.headless) {
             // Without a window there is no vsync to pace us: keep real-time runs near 60 fps.

@@ -68,6 +68,11 @@ const std::map<std::string, Flag>& flags() {
              return std::string();
          }}},
         {"--check-assets", {nullptr, "check every file of the assets folder, print each problem, exit 1 if any", [](Options& o, const std::string&) { o.checkAssets = true; return std::string(); }}},
+        {"--script", {"FILE", "play an input script (one command a line); a failed line exits 1", [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("expects a file");
+             o.script = v;
+             return std::string();
+         }}},
         {"--log-level", {"LEVEL", "debug, info, warning (default), error or off", [](Options& o, const std::string& v) {
              return platform::parseLogLevel(v, o.logLevel) ? std::string() : std::string("expects debug, info, warning, error or off");
          }}},

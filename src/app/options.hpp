@@ -21,6 +21,7 @@ struct Options {
     std::filesystem::path writeClipsDir;  // set: write every sound as a WAV file there and exit
     std::filesystem::path assetsDir;    // empty: the installed or source tree's assets folder
     bool checkAssets = false;           // validate the assets folder and exit
+    std::filesystem::path script;       // an input script to play (see input_script.hpp)
     platform::LogLevel logLevel = platform::LogLevel::Warning;
 };
 

@@ -1,0 +1,215 @@
+#include "app/input_script.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/core/engine.hpp"
+#include "platform/input/input.hpp"
+#include "platform/store/settings_store.hpp"
+#include "platform/ui/ui_system.hpp"
+
+namespace app {
+namespace {
+
+bool toNumber(const std::string& s, double& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end && std::isfinite(out);
+}
+
+bool toInt(const std::string& s, long long& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+// What each command takes: its argument count and a check of the arguments ("" when good).
+struct Grammar {
+    size_t args;
+    std::string (*check)(const std::vector<std::string>&);
+};
+
+std::string numbers(const std::vector<std::string>& a) {
+    for (const auto& s : a) {
+        double d;
+        if (!toNumber(s, d)) return "'" + s + "' is not a number";
+    }
+    return "";
+}
+std::string seconds(const std::vector<std::string>& a) {
+    double d;
+    if (!toNumber(a[0], d) || d < 0) return "expects seconds >= 0, got '" + a[0] + "'";
+    return "";
+}
+std::string frameCount(const std::vector<std::string>& a) {
+    long long n;
+    if (!toInt(a[0], n) || n < 0) return "expects a whole number of frames, got '" + a[0] + "'";
+    return "";
+}
+std::string keyName(const std::vector<std::string>& a) {
+    return platform::keyFromName(a[0]) ? "" : "unknown key '" + a[0] + "'";
+}
+std::string anything(const std::vector<std::string>&) { return ""; }
+std::string activeOrNot(const std::vector<std::string>& a) {
+    return a[1] == "active" || a[1] == "inactive" ? "" : "expects 'active' or 'inactive', got '" + a[1] + "'";
+}
+std::string swipeArgs(const std::vector<std::string>& a) {
+    if (std::string e = numbers(a); !e.empty()) return e;
+    return seconds({a[4]});
+}
+
+const std::map<std::string, Grammar>& grammar() {
+    static const std::map<std::string, Grammar> table = {
+        {"wait", {1, seconds}},          {"wait-real", {1, seconds}},   {"frames", {1, frameCount}},
+        {"press", {1, anything}},        {"key", {1, keyName}},         {"key-down", {1, keyName}},
+        {"key-up", {1, keyName}},        {"tap", {2, numbers}},         {"swipe", {5, swipeArgs}},
+        {"expect", {2, activeOrNot}},    {"expect-store", {2, anything}},
+        {"quit", {0, anything}},
+    };
+    return table;
+}
+
+double num(const std::string& s) {
+    double d = 0;
+    toNumber(s, d);
+    return d;
+}
+
+// The finger id that swipes use (far from any real device's).
+constexpr std::int64_t kScriptFinger = 9001;
+
+}  // namespace
+
+ParsedScript parseScript(const std::string& text, const std::string& fileName) {
+    ParsedScript out;
+    std::istringstream in(text);
+    std::string raw;
+    for (int line = 1; std::getline(in, raw); ++line) {
+        if (const size_t hash = raw.find('#'); hash != std::string::npos) raw.resize(hash);
+        std::istringstream words(raw);
+        ScriptCommand c{line, {}, {}};
+        if (!(words >> c.name)) continue;
+        for (std::string w; words >> w;) c.args.push_back(w);
+        auto it = grammar().find(c.name);
+        std::string why;
+        if (it == grammar().end()) why = "unknown command '" + c.name + "'";
+        else if (c.args.size() != it->second.args)
+            why = "'" + c.name + "' takes " + std::to_string(it->second.args) + " argument" +
+                  (it->second.args == 1 ? "" : "s") + ", got " + std::to_string(c.args.size());
+        else why = it->second.check(c.args);
+        if (!why.empty()) {
+            out.error = fileName + ":" + std::to_string(line) + ": " + why;
+            out.commands.clear();
+            return out;
+        }
+        out.commands.push_back(std::move(c));
+    }
+    return out;
+}
+
+ParsedScript loadScript(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) return {{}, file.string() + ": cannot read the script"};
+    std::stringstream text;
+    text << in.rdbuf();
+    return parseScript(text.str(), file.string());
+}
+
+ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::string fileName)
+    : commands_(std::move(commands)), fileName_(std::move(fileName)) {}
+
+bool ScriptRunner::waiting() const {
+    const platform::Time& t = platform::time();
+    if (swipe_) return true;
+    if (untilGameTime_ >= 0 && double(t.time) < untilGameTime_ - 1e-6) return true;
+    if (untilRealTime_ >= 0 && t.realtimeSinceStartup < untilRealTime_ - 1e-9) return true;
+    if (untilFrame_ >= 0 && t.frameCount < untilFrame_) return true;
+    return false;
+}
+
+ScriptRunner::State ScriptRunner::beforeFrame() {
+    if (state_ != State::Running) return state_;
+    continueSwipe();
+    while (!waiting()) {
+        untilGameTime_ = untilRealTime_ = -1;
+        untilFrame_ = -1;
+        if (next_ >= commands_.size()) return state_ = State::Finished;
+        const ScriptCommand& c = commands_[next_++];
+        if (!run(c)) return state_ = State::Failed;
+        if (state_ != State::Running) return state_;
+    }
+    return state_;
+}
+
+void ScriptRunner::continueSwipe() {
+    if (!swipe_) return;
+    const double elapsed = platform::time().realtimeSinceStartup - swipe_->start;
+    const float k = swipe_->duration > 0 ? float(std::min(1.0, elapsed / swipe_->duration)) : 1.0f;
+    const platform::Vec2 at(swipe_->fromX + (swipe_->toX - swipe_->fromX) * k,
+                            swipe_->fromY + (swipe_->toY - swipe_->fromY) * k);
+    platform::input().inject(platform::InputEvent::touchMove(kScriptFinger, at));
+    if (k >= 1.0f) {
+        platform::input().inject(platform::InputEvent::touchUp(kScriptFinger, at));
+        swipe_.reset();
+    }
+}
+
+bool ScriptRunner::fail(const ScriptCommand& c, const std::string& why) {
+    error_ = fileName_ + ":" + std::to_string(c.line) + ": " + why;
+    return false;
+}
+
+bool ScriptRunner::run(const ScriptCommand& c) {
+    const platform::Time& t = platform::time();
+    platform::Input& in = platform::input();
+    const auto& a = c.args;
+    if (c.name == "wait") {
+        untilGameTime_ = double(t.time) + num(a[0]);
+        untilFrame_ = t.frameCount + 1;  // even "wait 0" lets one frame run
+    } else if (c.name == "wait-real") {
+        untilRealTime_ = t.realtimeSinceStartup + num(a[0]);
+        untilFrame_ = t.frameCount + 1;
+    } else if (c.name == "frames") {
+        untilFrame_ = t.frameCount + (long long)num(a[0]);
+    } else if (c.name == "key" || c.name == "key-down" || c.name == "key-up") {
+        const platform::Key k = *platform::keyFromName(a[0]);
+        if (c.name != "key-up") in.inject(platform::InputEvent::keyDown(k));
+        if (c.name != "key-down") in.inject(platform::InputEvent::keyUp(k));
+        untilFrame_ = t.frameCount + 1;
+    } else if (c.name == "tap") {
+        const platform::Vec2 at(float(num(a[0])), float(num(a[1])));
+        in.inject({platform::InputEvent::pointerMove(at), platform::InputEvent::pointerDown(at),
+                   platform::InputEvent::pointerUp(at)});
+        untilFrame_ = t.frameCount + 2;  // the press and the release each take a frame
+    } else if (c.name == "swipe") {
+        swipe_ = Swipe{float(num(a[0])), float(num(a[1])), float(num(a[2])), float(num(a[3])),
+                       t.realtimeSinceStartup, num(a[4])};
+        in.inject(platform::InputEvent::touchDown(kScriptFinger, {swipe_->fromX, swipe_->fromY}));
+    } else if (c.name == "expect") {
+        platform::GameObject* o = platform::scene().findPath(a[0]);
+        if (!o) return fail(c, "expected " + a[0] + " " + a[1] + ", but there is no such object");
+        const bool wantActive = a[1] == "active";
+        if (o->activeInHierarchy() != wantActive)
+            return fail(c, "expected " + a[0] + " " + a[1] + ", but it is " + (wantActive ? "inactive" : "active"));
+    } else if (c.name == "expect-store") {
+        const platform::SettingsStore& store = platform::store();
+        if (!store.hasKey(a[0])) return fail(c, "expected store key " + a[0] + " = " + a[1] + ", but it is absent");
+        long long wanted;
+        const std::string text = store.getString(a[0], "\x01");
+        const std::string actual = text != "\x01" ? text : std::to_string(store.getInt(a[0]));
+        const bool matches = text != "\x01" ? actual == a[1] : toInt(a[1], wanted) && wanted == store.getInt(a[0]);
+        if (!matches) return fail(c, "expected store key " + a[0] + " = " + a[1] + ", found " + actual);
+    } else if (c.name == "quit") {
+        platform::engine().quit();
+        state_ = State::Finished;
+    } else if (c.name == "press") {
+        if (std::string why = platform::ui().press(a[0]); !why.empty()) return fail(c, "cannot press " + a[0] + ": " + why);
+        untilFrame_ = t.frameCount + 1;
+    }
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,111 @@
+// Input scripts: every bad line is refused with its number; a good script plays the game.
+#include <gtest/gtest.h>
+
+#include "app/input_script.hpp"
+#include "platform/input/input.hpp"
+#include "platform/store/settings_store.hpp"
+#include "support/ui_builder.hpp"
+
+namespace {
+
+TEST(InputScript, BadLinesAreRefusedWithTheirNumber) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"jump 3", "s.txt:1: unknown command 'jump'"},
+        {"wait 1\n\nwait", "s.txt:3: 'wait' takes 1 argument, got 0"},
+        {"wait -1", "s.txt:1: expects seconds >= 0, got '-1'"},
+        {"frames 1.5", "s.txt:1: expects a whole number of frames, got '1.5'"},
+        {"key NoSuchKey", "s.txt:1: unknown key 'NoSuchKey'"},
+        {"tap 10 x", "s.txt:1: 'x' is not a number"},
+        {"expect Canvas/Pause shown", "s.txt:1: expects 'active' or 'inactive', got 'shown'"},
+        {"# a comment\nquit now", "s.txt:2: 'quit' takes 0 arguments, got 1"},
+    };
+    for (const auto& c : cases) {
+        const app::ParsedScript parsed = app::parseScript(c.text, "s.txt");
+        EXPECT_EQ(parsed.error, c.error) << c.text;
+        EXPECT_TRUE(parsed.commands.empty());
+    }
+    EXPECT_EQ(app::loadScript("/no/such/script.txt").error, "/no/such/script.txt: cannot read the script");
+}
+
+// Notes the frames on which Space went down.
+class SpaceWatcher : public platform::Component {
+public:
+    std::vector<long long> downFrames;
+    void update() override {
+        if (platform::input().keyDown(platform::Key::Space)) downFrames.push_back(platform::time().frameCount);
+    }
+};
+
+class ScriptRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app.loadBuilt([this](platform::Scene& s) {
+            auto& canvas = skytest::addCanvas(s);
+            recorder = &canvas.addComponent<skytest::CallRecorder>();
+            skytest::addButton(s, canvas, "Go", {0, 0}, {300, 120}, recorder);
+            skytest::addRect(s, canvas, "Hidden", {0, 300}, {100, 100}).gameObject().setActive(false);
+            watcher = &s.create("Watcher").addComponent<SpaceWatcher>();
+        });
+    }
+    // Runs the script to its end (or failure) a frame at a time; returns the final state.
+    app::ScriptRunner::State play(const std::string& text, double maxSeconds = 10) {
+        app::ParsedScript parsed = app::parseScript(text, "s.txt");
+        EXPECT_EQ(parsed.error, "");
+        runner.emplace(std::move(parsed.commands), "s.txt");
+        for (double t = 0; t < maxSeconds && runner->beforeFrame() == app::ScriptRunner::State::Running;
+             t += skytest::TestApp::kFrame)
+            app.step();
+        return runner->state();
+    }
+    skytest::TestApp app;
+    skytest::CallRecorder* recorder = nullptr;
+    SpaceWatcher* watcher = nullptr;
+    std::optional<app::ScriptRunner> runner;
+};
+
+TEST_F(ScriptRun, PressesKeysWaitsAndChecks) {
+    platform::store().setInt("LevelsUnlocked", 4);
+    platform::store().setString("AvatarName", "Ada");
+    const double start = app.time().time;
+    EXPECT_EQ(play("press Canvas/Go\n"
+                   "key Space\n"
+                   "wait 0.5\n"
+                   "expect Canvas/Go active\n"
+                   "expect Canvas/Hidden inactive\n"
+                   "expect-store LevelsUnlocked 4\n"
+                   "expect-store AvatarName Ada\n"),
+              app::ScriptRunner::State::Finished);
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"Go"}));
+    EXPECT_EQ(watcher->downFrames.size(), 1u);
+    EXPECT_GE(app.time().time - start, 0.5);
+}
+
+TEST_F(ScriptRun, AFailedLineSaysWhereAndWhy) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"wait 0\nexpect Canvas/Hidden active", "s.txt:2: expected Canvas/Hidden active, but it is inactive"},
+        {"expect Canvas/Nothing active", "s.txt:1: expected Canvas/Nothing active, but there is no such object"},
+        {"expect-store Missing 10", "s.txt:1: expected store key Missing = 10, but it is absent"},
+        {"expect-store GetCoins 10", "s.txt:1: expected store key GetCoins = 10, found 20"},
+        {"press Canvas/Hidden", "s.txt:1: cannot press Canvas/Hidden: "},
+    };
+    platform::store().setInt("GetCoins", 20);
+    for (const auto& c : cases) {
+        EXPECT_EQ(play(c.text), app::ScriptRunner::State::Failed) << c.text;
+        EXPECT_EQ(runner->error().rfind(c.error, 0), 0u) << runner->error();
+    }
+}
+
+TEST_F(ScriptRun, GameTimeWaitsStandStillWhileTheGameIsFrozen) {
+    app.time().timeScale = 0;
+    EXPECT_EQ(play("wait 1\nquit", 3), app::ScriptRunner::State::Running);
+    EXPECT_EQ(play("wait-real 1\nquit", 3), app::ScriptRunner::State::Finished);
+    EXPECT_TRUE(app.engine().quitRequested());
+}
+
+}  // namespace
