@@ -1,5 +1,6 @@
 #include "app/input_script.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/input/input.hpp"
 #include "platform/store/settings_store.hpp"
+#include "platform/vehicle/driving_controls.hpp"
 #include "platform/ui/ui_system.hpp"
 
 namespace app {
@@ -56,6 +58,14 @@ std::string anything(const std::vector<std::string>&) { return ""; }
 std::string activeOrNot(const std::vector<std::string>& a) {
     return a[1] == "active" || a[1] == "inactive" ? "" : "expects 'active' or 'inactive', got '" + a[1] + "'";
 }
+std::string axisArgs(const std::vector<std::string>& a) {
+    static const char* const names[] = {"throttle", "brake", "steer", "handbrake", "tilt"};
+    if (std::find(std::begin(names), std::end(names), a[0]) == std::end(names))
+        return "unknown axis '" + a[0] + "' (throttle, brake, steer, handbrake or tilt)";
+    double v;
+    if (!toNumber(a[1], v) || v < -1 || v > 1) return "expects a value from -1 to 1, got '" + a[1] + "'";
+    return "";
+}
 std::string swipeArgs(const std::vector<std::string>& a) {
     if (std::string e = numbers(a); !e.empty()) return e;
     return seconds({a[4]});
@@ -66,7 +76,7 @@ const std::map<std::string, Grammar>& grammar() {
         {"wait", {1, seconds}},          {"wait-real", {1, seconds}},   {"frames", {1, frameCount}},
         {"press", {1, anything}},        {"key", {1, keyName}},         {"key-down", {1, keyName}},
         {"key-up", {1, keyName}},        {"tap", {2, numbers}},         {"swipe", {5, swipeArgs}},
-        {"expect", {2, activeOrNot}},    {"expect-store", {2, anything}},
+        {"expect", {2, activeOrNot}},    {"expect-store", {2, anything}},  {"axis", {2, axisArgs}},
         {"quit", {0, anything}},
     };
     return table;
@@ -205,6 +215,21 @@ bool ScriptRunner::run(const ScriptCommand& c) {
     } else if (c.name == "quit") {
         platform::engine().quit();
         state_ = State::Finished;
+    } else if (c.name == "axis") {
+        auto* controls = platform::findObjectOfType<platform::DrivingControls>();
+        if (!controls) return fail(c, "no driving controls in this scene");
+        const float v = float(num(a[1]));
+        // The script holds the on-screen controls, exactly as a finger would.
+        if (a[0] == "throttle") controls->setGas(std::max(v, 0.0f));
+        else if (a[0] == "brake") controls->setBrake(std::max(v, 0.0f));
+        else if (a[0] == "handbrake") controls->setHandbrake(std::max(v, 0.0f));
+        else if (a[0] == "steer") {
+            controls->setSteerLeft(std::max(-v, 0.0f));
+            controls->setSteerRight(std::max(v, 0.0f));
+        } else {
+            controls->setTiltForward(std::max(v, 0.0f));
+            controls->setTiltBack(std::max(-v, 0.0f));
+        }
     } else if (c.name == "press") {
         if (std::string why = platform::ui().press(a[0]); !why.empty()) return fail(c, "cannot press " + a[0] + ": " + why);
         untilFrame_ = t.frameCount + 1;

@@ -7,6 +7,7 @@
 //   press Canvas/PausePanel/Resume                    (a button by its scene path)
 //   key Escape | key-down Space | key-up Space
 //   tap 960 540                   swipe 100 500 900 500 0.3
+//   axis throttle 1               (driving controls: throttle, brake, handbrake 0..1; steer, tilt -1..1)
 //   expect Canvas/PausePanel active|inactive
 //   expect-store LevelsUnlocked 2
 #include <filesystem>

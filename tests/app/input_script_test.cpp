@@ -4,6 +4,7 @@
 #include "app/input_script.hpp"
 #include "platform/input/input.hpp"
 #include "platform/store/settings_store.hpp"
+#include "platform/vehicle/driving_controls.hpp"
 #include "support/ui_builder.hpp"
 
 namespace {
@@ -21,6 +22,8 @@ TEST(InputScript, BadLinesAreRefusedWithTheirNumber) {
         {"tap 10 x", "s.txt:1: 'x' is not a number"},
         {"expect Canvas/Pause shown", "s.txt:1: expects 'active' or 'inactive', got 'shown'"},
         {"# a comment\nquit now", "s.txt:2: 'quit' takes 0 arguments, got 1"},
+        {"axis nitro 1", "s.txt:1: unknown axis 'nitro' (throttle, brake, steer, handbrake or tilt)"},
+        {"axis steer 2", "s.txt:1: expects a value from -1 to 1, got '2'"},
     };
     for (const auto& c : cases) {
         const app::ParsedScript parsed = app::parseScript(c.text, "s.txt");
@@ -99,6 +102,15 @@ TEST_F(ScriptRun, AFailedLineSaysWhereAndWhy) {
         EXPECT_EQ(play(c.text), app::ScriptRunner::State::Failed) << c.text;
         EXPECT_EQ(runner->error().rfind(c.error, 0), 0u) << runner->error();
     }
+}
+
+TEST_F(ScriptRun, AxesHoldTheOnScreenDrivingControls) {
+    auto& controls = app.scene().create("Controls").addComponent<platform::DrivingControls>();
+    EXPECT_EQ(play("axis throttle 1\naxis steer -0.5\naxis tilt 1\n"), app::ScriptRunner::State::Finished);
+    EXPECT_FLOAT_EQ(controls.gasButton, 1);
+    EXPECT_FLOAT_EQ(controls.steerLeftButton, 0.5f);
+    EXPECT_FLOAT_EQ(controls.steerRightButton, 0);
+    EXPECT_FLOAT_EQ(controls.tiltForwardButton, 1);
 }
 
 TEST_F(ScriptRun, GameTimeWaitsStandStillWhileTheGameIsFrozen) {
