@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/game_object.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
@@ -43,6 +44,9 @@ void CallbackLog::onCollisionEnter(const Collision& c) {
 }
 void CallbackLog::onCollisionStay(const Collision& c) { lines.push_back("touch " + c.gameObject->name()); }
 void CallbackLog::onCollisionExit(const Collision& c) { lines.push_back("part " + c.gameObject->name()); }
+
+// Scene files in tests can put one on an object by name.
+SKYRAMP_COMPONENT(CallbackLog)
 
 ScopedLayers::ScopedLayers(const std::vector<std::pair<int, std::string>>& names) : saved_(buildSettings()) {
     BuildSettings s = saved_;
