@@ -128,7 +128,7 @@ bool cast(const Vec3& origin, const Vec3& direction, float maxDistance, const Ra
     length = std::min(maxDistance, kLongestRay);
     const Vec3 end = origin + direction / dirLength * length;
     PhysicsWorld& world = physicsWorld();
-    world.flush();
+    world.flushIfChanged();
     RayProbe<Take> probe(toBt(origin), toBt(end), filter, std::move(take));
     world.bulletWorld().getBroadphase()->rayTest(probe.from, probe.to, probe);
     return probe.hit;

@@ -255,12 +255,12 @@ void PhysicsWorld::detachJoints(const Rigidbody& body) {
 // ---- stepping ----------------------------------------------------------------------------------
 
 void PhysicsWorld::flush() {
-    changed_ = false;
     if (!pending_.empty()) attachPending();
     for (Rigidbody* b : bodies_)
         if (b->shapeNeedsRebuild()) b->rebuildShape();
     for (Joint* j : joints_)
         if (j->needsRemake()) j->make(*this);
+    changed_ = false;
 }
 
 void PhysicsWorld::syncBeforeStep() {

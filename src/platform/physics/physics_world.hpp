@@ -39,10 +39,10 @@ public:
     [[nodiscard]] Vec3 gravity() const;
     void setGravity(const Vec3& gravity);
 
-    // Makes pending colliders, bodies and joints real; runs before each step and each query.
+    // Makes pending colliders, bodies and joints real; runs before each step.
     void flush();
-    // The same, only if something was added or reshaped since: for body operations that need
-    // the body's mass and shape right now.
+    // The same, only if colliders were added or reshaped since: for queries, and for body
+    // operations that need the body's mass and shape right now.
     void flushIfChanged() {
         if (changed_) flush();
     }

@@ -1,7 +1,8 @@
 #pragma once
 // A simulated body. The colliders on its object and on children without a body of their own
 // form its shape (a compound when there are several); the physics step moves the object, and moving the object's transform
-// from a component moves the body (a teleport, velocity kept).
+// from a component moves the body (a teleport, velocity kept). A body collides by its own
+// object's layer; ray casts see each of its colliders' layers.
 #include <memory>
 #include <vector>
 
