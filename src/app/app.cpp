@@ -15,6 +15,7 @@
 #include "platform/data/assets_folder.hpp"
 #include "platform/data/build_file.hpp"
 #include "platform/data/scene_loader.hpp"
+#include "platform/render/renderer.hpp"
 #include "platform/store/settings_store.hpp"
 
 namespace app {
@@ -54,6 +55,9 @@ int runApp(const Options& options) {
     platform::EngineConfig config;
     config.headless = options.headless;
     config.assetsDir = assetsDir;
+    config.width = options.width;
+    config.height = options.height;
+    config.fullscreen = options.fullscreen;
     config.dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
     if (options.dumpStore) {
         // A data folder that was never used has nothing to print: leave it without a store.
@@ -94,6 +98,10 @@ int runApp(const Options& options) {
         clock = std::move(m);
     }
     platform::Engine engine(config, std::move(clock));
+    if (const auto* renderer = engine.module<platform::Renderer>(); renderer && !renderer->windowError().empty()) {
+        std::fprintf(stderr, "skyramp: %s (try --headless)\n", renderer->windowError().c_str());
+        return 2;
+    }
     platform::addSceneFiles(engine.scenes(), assetsDir);
     engine.scenes().loadScene(0);
 

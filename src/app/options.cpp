@@ -33,6 +33,19 @@ const std::map<std::string, Flag>& flags() {
         {"--help", {nullptr, "show this help and exit", [](Options& o, const std::string&) { o.help = true; return std::string(); }}},
         {"--version", {nullptr, "print the version and exit", [](Options& o, const std::string&) { o.version = true; return std::string(); }}},
         {"--headless", {nullptr, "run without a window or sound device", [](Options& o, const std::string&) { o.headless = true; return std::string(); }}},
+        {"--width", {"W", "window width in pixels (default 1280)", [](Options& o, const std::string& v) {
+             long long n;
+             if (!parseInt(v, n) || n < 1 || n > 16384) return std::string("expects pixels in 1..16384");
+             o.width = int(n);
+             return std::string();
+         }}},
+        {"--height", {"H", "window height in pixels (default 720)", [](Options& o, const std::string& v) {
+             long long n;
+             if (!parseInt(v, n) || n < 1 || n > 16384) return std::string("expects pixels in 1..16384");
+             o.height = int(n);
+             return std::string();
+         }}},
+        {"--fullscreen", {nullptr, "start full screen (F11 or Alt+Enter switches)", [](Options& o, const std::string&) { o.fullscreen = true; return std::string(); }}},
         {"--seconds", {"S", "stop after S seconds of game time", [](Options& o, const std::string& v) {
              double d;
              if (!parseDouble(v, d) || d < 0) return std::string("expects a number of seconds >= 0");

@@ -14,6 +14,9 @@ struct Options {
     bool version = false;
     bool headless = false;
     bool dumpStore = false;             // print the settings store and exit
+    int width = 1280;                   // window size
+    int height = 720;
+    bool fullscreen = false;
     std::optional<double> seconds;      // stop after this much game time
     std::optional<long long> frames;    // stop after this many frames
     std::optional<double> fixedDt;      // every frame advances the clock by exactly this

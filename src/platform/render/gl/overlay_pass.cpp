@@ -1,0 +1,104 @@
+#include "platform/render/gl/overlay_pass.hpp"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+
+#include "platform/render/overlay.hpp"
+
+namespace platform::gl {
+namespace {
+
+const char* kOverlayVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+    vUV = aUV;
+    vColor = aColor;
+    // Pixels from the top left to clip space.
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* kOverlayFragment = R"(#version 330 core
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = vColor * texture(uTexture, vUV); }
+)";
+
+}  // namespace
+
+OverlayPass::OverlayPass() : shader_("overlay", kOverlayVertex, kOverlayFragment) {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    constexpr GLsizei stride = sizeof(Vertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glBindVertexArray(0);
+    white_ = std::make_unique<Texture>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255}, false);
+    shader_.use();
+    shader_.set("uTexture", 0);
+}
+
+OverlayPass::~OverlayPass() {
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteBuffers(1, &vbo_);
+}
+
+const Texture& OverlayPass::textureFor(const Overlay& overlay, int id) {
+    const OverlayTexture* source = overlay.texture(id);
+    if (!source) return *white_;
+    Uploaded& u = textures_[id];
+    if (!u.texture) u.texture = std::make_unique<Texture>(source->width, source->height, source->rgba, false);
+    else if (u.version != source->version) u.texture->update(source->width, source->height, source->rgba);
+    u.version = source->version;
+    return *u.texture;
+}
+
+void OverlayPass::flush(const Texture& texture) {
+    if (vertices_.empty()) return;
+    texture.bind(0);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
+    vertices_.clear();
+}
+
+void OverlayPass::draw(const Overlay& overlay, int width, int height) {
+    if (overlay.quads().empty()) return;
+    shader_.use();
+    shader_.set("uScreen", Vec2(float(width), float(height)));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    int current = -1;
+    for (const OverlayQuad& q : overlay.quads()) {
+        if (q.texture != current) {
+            if (current >= 0) flush(textureFor(overlay, current));
+            current = q.texture;
+        }
+        const Vertex a{q.min, q.uvMin, q.color}, b{{q.max.x, q.min.y}, {q.uvMax.x, q.uvMin.y}, q.color};
+        const Vertex c{q.max, q.uvMax, q.color}, d{{q.min.x, q.max.y}, {q.uvMin.x, q.uvMax.y}, q.color};
+        vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
+    }
+    flush(textureFor(overlay, current));
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+}
+
+}  // namespace platform::gl

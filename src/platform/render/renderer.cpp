@@ -1,0 +1,111 @@
+#include "platform/render/renderer.hpp"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
+#include "platform/render/gl/gl_renderer.hpp"
+#include "platform/render/overlay.hpp"
+#include "platform/render/png_file.hpp"
+#include "platform/render/screen.hpp"
+
+namespace platform {
+
+SKYRAMP_MODULE(Renderer, 70)
+
+namespace {
+constexpr int kMaxSide = 16384;
+}
+
+Renderer::Renderer(Engine& engine) : engine_(engine) {
+    const EngineConfig& config = engine.config();
+    setScreenSize({config.width, config.height});
+    headlessFullscreen_ = config.fullscreen;
+    if (config.headless) return;
+    gl::WindowOptions options{config.width, config.height, config.fullscreen, config.vsync, false};
+    gl_ = gl::GlRenderer::open(options, windowError_);
+    if (!gl_) {
+        logError("renderer: " + windowError_);
+        return;
+    }
+    setScreenSize(gl_->window().drawableSize());
+}
+
+Renderer::~Renderer() = default;
+
+RenderSettings& renderSettings() { return engine().module<Renderer>()->settings(); }
+
+void Renderer::setResolution(int width, int height, bool fullscreen) {
+    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
+        logWarning("renderer: resolution " + std::to_string(width) + " x " + std::to_string(height) + " refused");
+        return;
+    }
+    if (!gl_) {
+        setScreenSize({width, height});
+        headlessFullscreen_ = fullscreen;
+        return;
+    }
+    gl::GlWindow& window = gl_->window();
+    window.setFullscreen(fullscreen);
+    if (!fullscreen) window.setSize(width, height);
+    setScreenSize(window.drawableSize());
+}
+
+bool Renderer::fullscreen() const { return gl_ ? gl_->window().fullscreen() : headlessFullscreen_; }
+
+void Renderer::toggleFullscreen() {
+    const ScreenSize s = screenSize();
+    setResolution(s.width, s.height, !fullscreen());
+}
+
+void Renderer::captureScreenshot(std::filesystem::path file) {
+    if (file.is_relative()) file = engine_.config().dataDir / file;
+    pendingScreenshots_.push_back(std::move(file));
+}
+
+int Renderer::drawCalls() const { return gl_ ? gl_->drawCalls() : 0; }
+
+void Renderer::sceneUnloading() {
+    // Each scene brings its own sky (SceneSky); one without starts from the day sky.
+    settings_ = RenderSettings{};
+}
+
+void Renderer::writeScreenshots(int width, int height, const std::vector<unsigned char>& rgba) {
+    for (const auto& file : pendingScreenshots_) {
+        if (std::string error = writePng(file, width, height, rgba); !error.empty())
+            logError("screenshot: " + error);
+        else
+            logInfo("screenshot: " + file.string());
+    }
+    pendingScreenshots_.clear();
+}
+
+void Renderer::render() {
+    if (!gl_) {
+        if (!pendingScreenshots_.empty()) {
+            const ScreenSize s = screenSize();
+            std::vector<unsigned char> black(size_t(s.width) * size_t(s.height) * 4, 0);
+            for (size_t i = 3; i < black.size(); i += 4) black[i] = 255;
+            writeScreenshots(s.width, s.height, black);
+        }
+        return;
+    }
+    if (gl_->window().minimized()) {
+        // Nothing to show: give the processor back instead of spinning through frames.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return;
+    }
+    gl_->draw(engine_.scene(), settings_, engine_.module<Overlay>(), engine_.time().unscaledTime);
+    setScreenSize(gl_->window().drawableSize());
+    if (!pendingScreenshots_.empty()) {
+        int w = 0, h = 0;
+        std::vector<unsigned char> rgba;
+        gl_->readPixels(w, h, rgba);
+        writeScreenshots(w, h, rgba);
+    }
+    gl_->present();
+    ++framesDrawn_;
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+// The renderer: the game window, its OpenGL context and the picture of every frame. Headless
+// runs (and runs where no window can open) keep a null renderer that draws nothing but still
+// holds the scene's render settings, the screen size and the screenshot requests.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/module.hpp"
+#include "platform/render/render_settings.hpp"
+
+namespace platform {
+
+namespace gl {
+class GlRenderer;
+}
+
+class Renderer : public Module {
+public:
+    explicit Renderer(Engine& engine);
+    ~Renderer() override;
+
+    [[nodiscard]] bool hasWindow() const { return gl_ != nullptr; }
+    // Why there is no window although one was asked for ("" otherwise).
+    [[nodiscard]] const std::string& windowError() const { return windowError_; }
+    [[nodiscard]] RenderSettings& settings() { return settings_; }
+
+    // Windowed: the window takes width x height. Full screen: the window covers the display at
+    // the display's own mode (the screen size is then the display's).
+    void setResolution(int width, int height, bool fullscreen);
+    [[nodiscard]] bool fullscreen() const;
+    void toggleFullscreen();
+
+    // A PNG of this frame's picture at the screen's size, written once the frame is drawn.
+    // A relative path is taken in the data folder. Headless runs have no picture and write a
+    // black one of the screen's size.
+    void captureScreenshot(std::filesystem::path file);
+
+    [[nodiscard]] long long framesDrawn() const { return framesDrawn_; }
+    [[nodiscard]] int drawCalls() const;
+
+    void sceneUnloading() override;
+    void render() override;
+
+private:
+    void writeScreenshots(int width, int height, const std::vector<unsigned char>& rgba);
+
+    Engine& engine_;
+    RenderSettings settings_;
+    std::unique_ptr<gl::GlRenderer> gl_;
+    std::string windowError_;
+    std::vector<std::filesystem::path> pendingScreenshots_;
+    bool headlessFullscreen_ = false;
+    long long framesDrawn_ = 0;
+};
+
+}  // namespace platform

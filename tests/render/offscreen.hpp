@@ -1,0 +1,22 @@
+#pragma once
+// Shared pieces of the render tests: an engine config that opens a real GL window on SDL's
+// offscreen driver, a small track scene, and taking a screenshot back as an image.
+#include <string>
+
+#include "platform/core/engine.hpp"
+#include "support/png_image.hpp"
+#include "support/test_app.hpp"
+
+namespace rendertest {
+
+// A window of w x h on the offscreen driver (Mesa's software GL), vsync off.
+[[nodiscard]] platform::EngineConfig offscreenConfig(int width, int height);
+
+// Ground, road, ramp, a car (design 0, red) at the origin and the day sky, seen by a
+// "MainCamera" from behind and above, looking at the car.
+void buildTrack(platform::Scene& scene);
+
+// Renders one more frame and returns its screenshot (written to the data folder as `name`).
+[[nodiscard]] skytest::Image capture(skytest::TestApp& app, const std::string& name);
+
+}  // namespace rendertest
