@@ -1,6 +1,6 @@
 #pragma once
-// Where the picture is taken from: the object tagged "MainCamera" (the game's main camera), or,
-// in a scene without one, a view from behind and above the origin.
+// Where the picture is taken from: the main camera (Camera::main), else any object tagged
+// "MainCamera" with the default lens, else a view from behind and above the origin.
 #include "platform/core/math.hpp"
 
 namespace platform {
@@ -13,6 +13,11 @@ struct CameraView {
     float fieldOfView = 60;     // degrees, vertical
     float nearClip = 0.3f;
     float farClip = 1000;
+    int cullingMask = -1;       // bit n set: layer n is drawn
+
+    [[nodiscard]] bool drawsLayer(int layer) const {
+        return layer >= 0 && layer < 32 && (unsigned(cullingMask) >> layer) & 1u;
+    }
 };
 
 [[nodiscard]] CameraView findCameraView(const Scene& scene);

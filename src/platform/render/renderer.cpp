@@ -1,10 +1,12 @@
 #include "platform/render/renderer.hpp"
 
 #include <chrono>
+#include <exception>
 #include <thread>
 
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/input/input.hpp"
 #include "platform/render/gl/gl_renderer.hpp"
 #include "platform/render/overlay.hpp"
 #include "platform/render/png_file.hpp"
@@ -22,8 +24,9 @@ Renderer::Renderer(Engine& engine) : engine_(engine) {
     const EngineConfig& config = engine.config();
     setScreenSize({config.width, config.height});
     headlessFullscreen_ = config.fullscreen;
+    windowedSize_ = {config.width, config.height};
     if (config.headless) return;
-    gl::WindowOptions options{config.width, config.height, config.fullscreen, config.vsync, false};
+    gl::WindowOptions options{config.width, config.height, config.fullscreen, config.vsync};
     gl_ = gl::GlRenderer::open(options, windowError_);
     if (!gl_) {
         logError("renderer: " + windowError_);
@@ -48,15 +51,25 @@ void Renderer::setResolution(int width, int height, bool fullscreen) {
     }
     gl::GlWindow& window = gl_->window();
     window.setFullscreen(fullscreen);
-    if (!fullscreen) window.setSize(width, height);
-    setScreenSize(window.drawableSize());
+    if (fullscreen) {
+        setScreenSize(window.drawableSize());
+    } else {
+        window.setSize(width, height);
+        // Asked for, not measured: a window system may still be resizing (or, offscreen, never
+        // will); the frame is drawn at the screen's size either way.
+        setScreenSize({width, height});
+    }
 }
 
 bool Renderer::fullscreen() const { return gl_ ? gl_->window().fullscreen() : headlessFullscreen_; }
 
 void Renderer::toggleFullscreen() {
-    const ScreenSize s = screenSize();
-    setResolution(s.width, s.height, !fullscreen());
+    if (fullscreen()) {
+        setResolution(windowedSize_.width, windowedSize_.height, false);
+    } else {
+        windowedSize_ = screenSize();
+        setResolution(windowedSize_.width, windowedSize_.height, true);
+    }
 }
 
 void Renderer::captureScreenshot(std::filesystem::path file) {
@@ -65,6 +78,13 @@ void Renderer::captureScreenshot(std::filesystem::path file) {
 }
 
 int Renderer::drawCalls() const { return gl_ ? gl_->drawCalls() : 0; }
+
+void Renderer::beginFrame() {
+    if (!gl_) return;
+    const Input& keys = input();
+    const bool alt = keys.key(Key::LeftAlt) || keys.key(Key::RightAlt);
+    if (keys.keyDown(Key::F11) || (alt && keys.keyDown(Key::Enter))) toggleFullscreen();
+}
 
 void Renderer::sceneUnloading() {
     // Each scene brings its own sky (SceneSky); one without starts from the day sky.
@@ -96,13 +116,18 @@ void Renderer::render() {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         return;
     }
-    gl_->draw(engine_.scene(), settings_, engine_.module<Overlay>(), engine_.time().unscaledTime);
-    setScreenSize(gl_->window().drawableSize());
+    const ScreenSize size = screenSize();
+    try {
+        gl_->draw(engine_.scene(), settings_, engine_.module<Overlay>(), engine_.time().unscaledTime, size.width,
+                  size.height);
+    } catch (const std::exception& e) {
+        logError(std::string("renderer: ") + e.what());
+        return;
+    }
     if (!pendingScreenshots_.empty()) {
-        int w = 0, h = 0;
         std::vector<unsigned char> rgba;
-        gl_->readPixels(w, h, rgba);
-        writeScreenshots(w, h, rgba);
+        gl_->readPixels(rgba);
+        writeScreenshots(size.width, size.height, rgba);
     }
     gl_->present();
     ++framesDrawn_;

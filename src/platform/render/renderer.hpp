@@ -9,6 +9,7 @@
 
 #include "platform/core/module.hpp"
 #include "platform/render/render_settings.hpp"
+#include "platform/render/screen.hpp"
 
 namespace platform {
 
@@ -40,6 +41,8 @@ public:
     [[nodiscard]] long long framesDrawn() const { return framesDrawn_; }
     [[nodiscard]] int drawCalls() const;
 
+    // F11 or Alt+Enter switch full screen.
+    void beginFrame() override;
     void sceneUnloading() override;
     void render() override;
 
@@ -51,6 +54,7 @@ private:
     std::unique_ptr<gl::GlRenderer> gl_;
     std::string windowError_;
     std::vector<std::filesystem::path> pendingScreenshots_;
+    ScreenSize windowedSize_;  // where leaving full screen goes back to
     bool headlessFullscreen_ = false;
     long long framesDrawn_ = 0;
 };

@@ -18,16 +18,8 @@ namespace platform::gl {
 
 GlRenderer::GlRenderer(std::unique_ptr<GlWindow> window) : window_(std::move(window)) {}
 
-GlRenderer::~GlRenderer() {
-    // GL objects go while the context still stands.
-    overlayPass_.reset();
-    effectsPass_.reset();
-    skyPass_.reset();
-    meshPass_.reset();
-    shadowMap_.reset();
-    textures_.reset();
-    meshes_.reset();
-}
+// Members go in reverse order: the window, and so the GL context, last.
+GlRenderer::~GlRenderer() = default;
 
 std::unique_ptr<GlRenderer> GlRenderer::open(const WindowOptions& options, std::string& error) {
     auto window = GlWindow::open(options, error);
@@ -52,39 +44,29 @@ std::unique_ptr<GlRenderer> GlRenderer::open(const WindowOptions& options, std::
     return r;
 }
 
-void GlRenderer::draw(const Scene& scene, const RenderSettings& settings, const Overlay* overlay, float time) {
-    const ScreenSize size = window_->drawableSize();
-    width_ = std::max(1, size.width);
-    height_ = std::max(1, size.height);
-    takeSnapshot(scene, settings, width_, height_, shadowFit_, frame_);
+void GlRenderer::draw(const Scene& scene, const RenderSettings& settings, const Overlay* overlay, float time,
+                      int width, int height) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    takeSnapshot(scene, settings, width, height, shadowFit_, frame_);
     frame_.time = time;
 
     meshPass_->drawShadows(frame_, *meshes_, *shadowMap_);
-    glViewport(0, 0, width_, height_);
+    target_.bind(width, height);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     meshPass_->drawOpaque(frame_, *meshes_, *textures_, *shadowMap_);
     skyPass_->draw(frame_);
     meshPass_->drawGlass(frame_, *meshes_, *textures_, *shadowMap_);
     effectsPass_->draw(frame_, *textures_);
-    if (overlay) overlayPass_->draw(*overlay, width_, height_);
+    if (overlay) overlayPass_->draw(*overlay, width, height);
     meshes_->collect();
 }
 
-void GlRenderer::readPixels(int& width, int& height, std::vector<std::uint8_t>& rgba) const {
-    width = width_;
-    height = height_;
-    std::vector<std::uint8_t> upsideDown(size_t(width) * size_t(height) * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
-    // GL's rows start at the bottom; files start at the top.
-    rgba.resize(upsideDown.size());
-    const size_t row = size_t(width) * 4;
-    for (int y = 0; y < height; ++y)
-        std::copy_n(upsideDown.begin() + std::ptrdiff_t(size_t(height - 1 - y) * row), row,
-                    rgba.begin() + std::ptrdiff_t(size_t(y) * row));
-    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the screen is opaque
+void GlRenderer::present() {
+    const ScreenSize window = window_->drawableSize();
+    target_.present(window.width, window.height);
+    window_->swap();
 }
 
 int GlRenderer::drawCalls() const { return meshPass_->drawCalls(); }

@@ -8,6 +8,7 @@
 
 #include "platform/render/gl/frame_data.hpp"
 #include "platform/render/gl/gl_window.hpp"
+#include "platform/render/gl/render_target.hpp"
 #include "platform/render/gl/scene_snapshot.hpp"
 
 namespace platform {
@@ -33,17 +34,19 @@ public:
     ~GlRenderer();
 
     [[nodiscard]] GlWindow& window() { return *window_; }
-    // Draws into the back buffer at the window's drawable size.
-    void draw(const Scene& scene, const RenderSettings& settings, const Overlay* overlay, float time);
-    // The picture just drawn (before present), RGBA rows from the top.
-    void readPixels(int& width, int& height, std::vector<std::uint8_t>& rgba) const;
-    void present() { window_->swap(); }
+    // Draws the frame at width x height (the screen's size).
+    void draw(const Scene& scene, const RenderSettings& settings, const Overlay* overlay, float time, int width,
+              int height);
+    // The picture just drawn, RGBA rows from the top, at the size it was drawn.
+    void readPixels(std::vector<std::uint8_t>& rgba) const { target_.read(rgba); }
+    // Shows it in the window, scaled to fit.
+    void present();
     [[nodiscard]] int drawCalls() const;
 
 private:
     explicit GlRenderer(std::unique_ptr<GlWindow> window);
 
-    std::unique_ptr<GlWindow> window_;  // first in, last out: the context outlives the passes
+    std::unique_ptr<GlWindow> window_;  // first: the context outlives everything below
     std::unique_ptr<MeshCache> meshes_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<ShadowMap> shadowMap_;
@@ -52,8 +55,8 @@ private:
     std::unique_ptr<EffectsPass> effectsPass_;
     std::unique_ptr<OverlayPass> overlayPass_;
     ShadowFit shadowFit_;
+    RenderTarget target_;
     FrameData frame_;
-    int width_ = 0, height_ = 0;
 };
 
 }  // namespace platform::gl

@@ -14,7 +14,6 @@ struct WindowOptions {
     int height = 720;
     bool fullscreen = false;
     bool vsync = true;
-    bool hidden = false;  // for runs that only take screenshots
 };
 
 class GlWindow {
@@ -25,7 +24,8 @@ public:
     GlWindow(const GlWindow&) = delete;
     GlWindow& operator=(const GlWindow&) = delete;
 
-    // Pixels GL draws into (the window's size on ordinary screens).
+    // Pixels of the window's back buffer (its size: no high-DPI scaling, so pointer
+    // coordinates and screen pixels agree).
     [[nodiscard]] ScreenSize drawableSize() const;
     [[nodiscard]] bool minimized() const;
     [[nodiscard]] bool fullscreen() const;

@@ -157,7 +157,6 @@ void MeshPass::drawShadows(const FrameData& frame, MeshCache& meshes, ShadowMap&
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glEnable(GL_CULL_FACE);
-    map.end(frame.view.width, frame.view.height);
 }
 
 void MeshPass::setFrameUniforms(const FrameData& frame, const ShadowMap& map) {

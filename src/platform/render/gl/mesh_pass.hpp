@@ -14,6 +14,7 @@ class MeshPass {
 public:
     MeshPass();
 
+    // Leaves the shadow map bound: bind the frame's target afterwards.
     void drawShadows(const FrameData& frame, MeshCache& meshes, ShadowMap& map);
     void drawOpaque(const FrameData& frame, MeshCache& meshes, TextureCache& textures, const ShadowMap& map);
     void drawGlass(const FrameData& frame, MeshCache& meshes, TextureCache& textures, const ShadowMap& map);

@@ -6,6 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/game_object.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/render/camera_view.hpp"
 #include "platform/render/lens_flare.hpp"
@@ -119,14 +120,15 @@ Mat4 fitShadow(const FrameView& v, const Vec3& toSun, const ShadowFit& fit) {
 void takeSnapshot(const Scene& scene, const RenderSettings& settings, int width, int height, const ShadowFit& fit,
                   FrameData& out) {
     out.clear();
-    setView(findCameraView(scene), width, height, out.view);
+    const CameraView camera = findCameraView(scene);
+    setView(camera, width, height, out.view);
     setLights(scene, settings, out.view.eye, out.lighting);
     out.lighting.shadowViewProjection = fitShadow(out.view, out.lighting.toSun, fit);
 
     const auto view = frustumPlanes(out.view.viewProjection);
     const auto shadowBox = frustumPlanes(out.lighting.shadowViewProjection);
     for (const MeshRenderer* r : scene.findObjectsOfType<MeshRenderer>()) {
-        if (!r->enabled()) continue;
+        if (!r->enabled() || !camera.drawsLayer(r->gameObject().layer())) continue;
         auto mesh = r->drawnMesh();
         if (!mesh || mesh->indices.empty()) continue;
         const Material& material = r->drawnMaterial();
@@ -143,9 +145,10 @@ void takeSnapshot(const Scene& scene, const RenderSettings& settings, int width,
     std::sort(out.glass.begin(), out.glass.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
     for (const ParticleSystem* p : scene.findObjectsOfType<ParticleSystem>())
-        if (!p->particles().empty()) out.particles.push_back(p);
+        if (!p->particles().empty() && camera.drawsLayer(p->gameObject().layer())) out.particles.push_back(p);
     for (const LensFlare* f : scene.findObjectsOfType<LensFlare>())
-        if (f->enabled()) out.flares.push_back({f->transform().position(), f->transform().forward(), f});
+        if (f->enabled() && camera.drawsLayer(f->gameObject().layer()))
+            out.flares.push_back({f->transform().position(), f->transform().forward(), f});
 }
 
 }  // namespace platform::gl

@@ -44,11 +44,6 @@ void ShadowMap::begin() {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void ShadowMap::end(int screenWidth, int screenHeight) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, screenWidth, screenHeight);
-}
-
 void ShadowMap::bind(int unit) const {
     glActiveTexture(GLenum(GL_TEXTURE0 + unit));
     glBindTexture(GL_TEXTURE_2D, depth_);

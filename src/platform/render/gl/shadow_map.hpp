@@ -10,9 +10,8 @@ public:
     ShadowMap(const ShadowMap&) = delete;
     ShadowMap& operator=(const ShadowMap&) = delete;
 
-    // Binds the map as the render target and clears it; end() goes back to the screen.
+    // Binds the map as the render target and clears it.
     void begin();
-    void end(int screenWidth, int screenHeight);
     void bind(int unit) const;
     [[nodiscard]] int resolution() const { return resolution_; }
 

@@ -1,0 +1,34 @@
+#pragma once
+// The frame is drawn here, at the screen's size, then shown in the window. Screenshots read it
+// back, so they have the screen's size whatever the window system does with the window.
+#include <cstdint>
+#include <vector>
+
+namespace platform::gl {
+
+class RenderTarget {
+public:
+    RenderTarget() = default;
+    ~RenderTarget();
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+
+    // Makes (or remakes) the buffers for this size and draws into them from now on.
+    void bind(int width, int height);
+    // RGBA rows from the top, alpha opaque.
+    void read(std::vector<std::uint8_t>& rgba) const;
+    // Scales the picture into the window's back buffer, keeping its aspect (bars on the sides
+    // or top and bottom when the shapes differ).
+    void present(int windowWidth, int windowHeight) const;
+
+    [[nodiscard]] int width() const { return width_; }
+    [[nodiscard]] int height() const { return height_; }
+
+private:
+    void release();
+
+    unsigned framebuffer_ = 0, color_ = 0, depth_ = 0;
+    int width_ = 0, height_ = 0;
+};
+
+}  // namespace platform::gl
