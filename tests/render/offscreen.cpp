@@ -11,16 +11,6 @@
 
 namespace rendertest {
 
-platform::EngineConfig offscreenConfig(int width, int height) {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    platform::EngineConfig config;
-    config.headless = false;
-    config.width = width;
-    config.height = height;
-    config.vsync = false;
-    return config;
-}
-
 namespace {
 
 platform::GameObject& meshObject(platform::Scene& scene, const char* name, const char* mesh, const char* material,

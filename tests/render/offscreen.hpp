@@ -1,16 +1,13 @@
 #pragma once
-// Shared pieces of the render tests: an engine config that opens a real GL window on SDL's
-// offscreen driver, a small track scene, and taking a screenshot back as an image.
+// Shared pieces of the render tests: a small track scene, and a screenshot taken back as an image.
 #include <string>
 
 #include "platform/core/engine.hpp"
+#include "support/offscreen_config.hpp"
 #include "support/png_image.hpp"
 #include "support/test_app.hpp"
 
 namespace rendertest {
-
-// A window of w x h on the offscreen driver (Mesa's software GL), vsync off.
-[[nodiscard]] platform::EngineConfig offscreenConfig(int width, int height);
 
 // Ground, road, ramp, a car (design 0, red) at the origin and the day sky, seen by a
 // "MainCamera" from behind and above, looking at the car.

@@ -13,7 +13,7 @@
 namespace {
 
 using rendertest::capture;
-using rendertest::offscreenConfig;
+using skytest::offscreenConfig;
 
 struct Box {
     int minX = 1 << 30, minY = 1 << 30, maxX = -1, maxY = -1, count = 0;
