@@ -9,6 +9,7 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/input/input.hpp"
+#include "platform/render/screen.hpp"
 #include "platform/store/settings_store.hpp"
 #include "platform/vehicle/driving_controls.hpp"
 #include "platform/ui/ui_system.hpp"
@@ -77,6 +78,7 @@ const std::map<std::string, Grammar>& grammar() {
         {"press", {1, anything}},        {"key", {1, keyName}},         {"key-down", {1, keyName}},
         {"key-up", {1, keyName}},        {"tap", {2, numbers}},         {"swipe", {5, swipeArgs}},
         {"expect", {2, activeOrNot}},    {"expect-store", {2, anything}},  {"axis", {2, axisArgs}},
+        {"screenshot", {1, anything}},
         {"quit", {0, anything}},
     };
     return table;
@@ -230,6 +232,10 @@ bool ScriptRunner::run(const ScriptCommand& c) {
             controls->setTiltForward(std::max(v, 0.0f));
             controls->setTiltBack(std::max(-v, 0.0f));
         }
+    } else if (c.name == "screenshot") {
+        // A script's paths read from where it was started, like any command-line file.
+        platform::captureScreenshot(std::filesystem::absolute(a[0]));
+        untilFrame_ = t.frameCount + 1;
     } else if (c.name == "press") {
         if (std::string why = platform::ui().press(a[0]); !why.empty()) return fail(c, "cannot press " + a[0] + ": " + why);
         untilFrame_ = t.frameCount + 1;

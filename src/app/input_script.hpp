@@ -8,6 +8,7 @@
 //   key Escape | key-down Space | key-up Space
 //   tap 960 540                   swipe 100 500 900 500 0.3
 //   axis throttle 1               (driving controls: throttle, brake, handbrake 0..1; steer, tilt -1..1)
+//   screenshot shots/pause.png    (a PNG of the next frame)
 //   expect Canvas/PausePanel active|inactive
 //   expect-store LevelsUnlocked 2
 #include <filesystem>

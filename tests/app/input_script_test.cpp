@@ -113,6 +113,12 @@ TEST_F(ScriptRun, AxesHoldTheOnScreenDrivingControls) {
     EXPECT_FLOAT_EQ(controls.tiltForwardButton, 1);
 }
 
+TEST_F(ScriptRun, ScreenshotsWriteAPictureOfTheNextFrame) {
+    const auto file = app.dataDir() / "shots" / "one.png";
+    EXPECT_EQ(play("screenshot " + file.string() + "\nframes 1\n"), app::ScriptRunner::State::Finished);
+    EXPECT_TRUE(std::filesystem::exists(file));
+}
+
 TEST_F(ScriptRun, GameTimeWaitsStandStillWhileTheGameIsFrozen) {
     app.time().timeScale = 0;
     EXPECT_EQ(play("wait 1\nquit", 3), app::ScriptRunner::State::Running);
