@@ -233,8 +233,12 @@ bool ScriptRunner::run(const ScriptCommand& c) {
             controls->setTiltBack(std::max(-v, 0.0f));
         }
     } else if (c.name == "screenshot") {
-        // A script's paths read from where it was started, like any command-line file.
-        platform::captureScreenshot(std::filesystem::absolute(a[0]));
+        // A script's paths read from where it was started, like any command-line file, and a
+        // script may name a folder of its own for its pictures.
+        const std::filesystem::path file = std::filesystem::absolute(a[0]);
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);
+        platform::captureScreenshot(file);
         untilFrame_ = t.frameCount + 1;
     } else if (c.name == "press") {
         if (std::string why = platform::ui().press(a[0]); !why.empty()) return fail(c, "cannot press " + a[0] + ": " + why);

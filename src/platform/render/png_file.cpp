@@ -21,8 +21,6 @@ std::string writePng(const std::filesystem::path& file, int width, int height, c
     std::vector<char> bytes;
     if (!stbi_write_png_to_func(appendBytes, &bytes, width, height, 4, rgba.data(), width * 4))
         return "cannot encode the picture";
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     // Written beside the target and renamed over it, so a reader never sees half a file.
     std::filesystem::path partial = file;
     partial += ".part";
@@ -32,6 +30,7 @@ std::string writePng(const std::filesystem::path& file, int width, int height, c
         out.write(bytes.data(), std::streamsize(bytes.size()));
         if (!out.flush()) return "cannot write " + file.string();
     }
+    std::error_code ec;
     std::filesystem::rename(partial, file, ec);
     if (ec) {
         std::filesystem::remove(partial, ec);
