@@ -1,0 +1,470 @@
+#include "level/ui_controller.hpp"
+
+#include <string>
+
+#include "audio/audio_manager.hpp"
+#include "frontend/mm_controller.hpp"
+#include "level/game_manager_script.hpp"
+#include "platform/anim/animator.hpp"
+#include "platform/anim/panel_animation.hpp"
+#include "platform/audio/audio_listener.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/camera/camera_brain.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/statics.hpp"
+#include "platform/core/type_registry.hpp"
+#include "platform/services/analytics.hpp"
+#include "platform/services/open_address.hpp"
+#include "platform/store/settings_store.hpp"
+#include "platform/ui/text.hpp"
+#include "progress/level_number.hpp"
+#include "progress/stored_keys.hpp"
+#include "services/ads_manager.hpp"
+#include "vehicles/car_rotate.hpp"
+#include "vehicles/car_rotate_tolvar.hpp"
+
+namespace game {
+
+using platform::GameObject;
+
+namespace {
+
+// The store pages of the studio's two other games.
+constexpr const char* kOtherGame1 = "https://skyramp.example/games/canyon-jump";
+constexpr const char* kOtherGame2 = "https://skyramp.example/games/harbour-drift";
+
+constexpr int kMenuScene = 0;
+constexpr int kLevelScene = 1;
+
+void show(const platform::Ref<GameObject>& object, bool visible) {
+    if (object) object->setActive(visible);
+}
+
+void setTimeScale(float scale) { platform::time().timeScale = scale; }
+
+std::string levelValue(int level) { return "Level" + std::to_string(level); }
+
+}  // namespace
+
+SKYRAMP_STATICS(UIController)
+
+void UIController::describe(platform::Describe<UIController>& d) {
+    using U = UIController;
+    d.field("InGameUI", &U::InGameUI)
+        .field("PausePanel", &U::PausePanel)
+        .field("LevelCompleteP", &U::LevelCompleteP)
+        .field("LevelFailedP", &U::LevelFailedP)
+        .field("briefPanel", &U::briefPanel)
+        .field("levelStartPanel", &U::levelStartPanel)
+        .field("MideBriefPanel", &U::MideBriefPanel)
+        .field("loading", &U::loading)
+        .field("TimerTick", &U::TimerTick)
+        .field("TutorialPanel", &U::TutorialPanel)
+        .field("throttle", &U::throttle)
+        .field("airbrakes", &U::airbrakes)
+        .field("tilt", &U::tilt)
+        .field("fadePanel", &U::fadePanel)
+        .field("raceStart", &U::raceStart)
+        .field("extraTime", &U::extraTime)
+        .field("showCoins", &U::showCoins)
+        .field("DriftText", &U::DriftText)
+        .field("gm", &U::gm)
+        .field("CheckPointUi", &U::CheckPointUi)
+        .field("cr", &U::cr)
+        .field("helicop", &U::helicop)
+        .field("CameraMain", &U::CameraMain)
+        .field("levelNo", &U::levelNo)
+        .field("coinBar", &U::coinBar)
+        .field("coinText", &U::coinText)
+        .field("LevelCompleteCoinReward", &U::LevelCompleteCoinReward)
+        .field("levelCompleteCoinText", &U::levelCompleteCoinText)
+        .field("bonusCoinsCollectedText", &U::bonusCoinsCollectedText)
+        .field("totalCoinsCollectedText", &U::totalCoinsCollectedText)
+        .field("levelNoText", &U::levelNoText)
+        .field("score_temp", &U::score_temp)
+        .method("HintOk", &U::HintOk)
+        .method("StartLevel", &U::StartLevel)
+        .method("StartLevelsub", &U::StartLevelsub)
+        .method("PauseGame", &U::PauseGame)
+        .method("ResumeGame", &U::ResumeGame)
+        .method("Restart", &U::Restart)
+        .method("BackToMM", &U::BackToMM)
+        .method("LoadNextLevel", &U::LoadNextLevel)
+        .method("BriefEndOk", &U::BriefEndOk)
+        .method("RotateAngelCar", &U::RotateAngelCar)
+        .method("GiveCoins", &U::GiveCoins)
+        .method("OpenAd1", &U::OpenAd1)
+        .method("OpenAd2", &U::OpenAd2)
+        .method("LevelComlete", &U::LevelComlete)
+        .method("LevelFailed", &U::LevelFailed)
+        .method("CheckPointStart", &U::CheckPointStart)
+        .method("UpdateLevelNo", &U::UpdateLevelNo)
+        .method("UpdateDriftPoints", &U::UpdateDriftPoints)
+        .sequence("starting_Dravo", &U::starting_Dravo)
+        .sequence("Tutorial", &U::Tutorial)
+        .sequence("HideSmartBanner", &U::HideSmartBanner)
+        .sequence("ShowSmartBanner", &U::ShowSmartBanner)
+        .sequence("PauseAd", &U::PauseAd)
+        .sequence("GameplayAd", &U::GameplayAd)
+        .sequence("GameplayAdFail", &U::GameplayAdFail)
+        .sequence("LoadingLevel", &U::LoadingLevel)
+        .sequence("cf", &U::cf);
+}
+
+SKYRAMP_COMPONENT(UIController)
+
+// ---- the level scene's first frame ----------------------------------------------------------
+
+void UIController::start() {
+    platform::AudioListener::setVolume(1);
+    levelNo = platform::store().getInt(progress::kCurrentLevel, progress::kCurrentLevelDefault);
+
+    if (!helicop)
+        for (platform::Component* c : platform::scene().components())
+            if (c && c->typeName() == "transmove" && c->gameObject().activeInHierarchy()) {
+                helicop = c;
+                break;
+            }
+    if (!gm) gm = platform::findObjectOfType<GameManagerScript>();
+    if (gm && gm->Vehicle) cr = gm->Vehicle->getComponent<CarRotateTolvar>();
+
+    // The first levels of modes 1 and 2 are gentler in the air; mode 3 keeps the scene's value.
+    if (cr && levelNo >= 1 && levelNo <= 2 * progress::kLevelsPerMode) {
+        const int place = progress::levelPlace(levelNo)->place;
+        if (place >= 6) cr->SpeedRotation = 1;
+        else if (place >= 4) cr->SpeedRotation *= 0.5f;
+    }
+
+    startSequence(starting_Dravo());
+    hideBannerNow();
+    logProgress("Started");
+    if (!fadePanel) fadePanel = platform::find("FadePanel");
+    if (!raceStart) raceStart = platform::find("StartRace");
+    startSequence(ShowSmartBanner());
+}
+
+// ---- the intro: the carrier drop, fades and the start countdown, then the player's camera ------
+
+platform::Sequence UIController::starting_Dravo() {
+    // A checkpoint restart has had its camera handed over already (CheckPointStart).
+    if (GameManagerScript::lifeUsed == 1 || GameManagerScript::lifeUsed == 2) {
+        if (AudioManager::Instance) AudioManager::Instance->PlayGamePlayMusic();
+        setCheckAir();
+        co_await platform::nextFrame();
+        co_return;
+    }
+    co_await platform::wait(3.0f);
+    if (helicop) helicop->setEnabled(true);
+    co_await platform::wait(2.5f);
+
+    fade();
+    co_await platform::wait(0.1f);
+    GameObject* car = gm ? gm->Vehicle.get() : nullptr;
+    platform::Animator* cameraStates = CameraMain ? CameraMain->getComponent<platform::Animator>() : nullptr;
+    if (car) car->transform().setRotation(platform::Quat(1, 0, 0, 0));
+    if (CameraMain && car) CameraMain->transform().setParent(&car->transform());
+    if (cameraStates) cameraStates->setBool("firstpose", true);
+    co_await platform::wait(0.1f);
+
+    fade();
+    co_await platform::wait(0.25f);
+    show(raceStart, true);
+    co_await platform::wait(1.25f);
+
+    fade();
+    co_await platform::wait(0.1f);
+    if (cameraStates) cameraStates->setBool("secondpose", true);
+    co_await platform::wait(0.1f);
+
+    fade();
+    co_await platform::wait(2.5f);
+    car = gm ? gm->Vehicle.get() : nullptr;
+    if (car) car->transform().setRotation(platform::Quat(1, 0, 0, 0));
+    handCameraToPlayer();
+    co_await platform::wait(1.0f);
+
+    show(raceStart, false);
+    show(InGameUI, true);
+    if (AudioManager::Instance) AudioManager::Instance->PlayGamePlayMusic();
+    setCheckAir();
+    if (gm && gm->timerBar && gm->timerBar->activeInHierarchy()) gm->allowTimer = true;
+}
+
+void UIController::fade() {
+    if (!fadePanel) return;
+    fadePanel->setActive(true);
+    if (auto* panel = fadePanel->getComponent<platform::PanelAnimation>()) panel->toggle();
+}
+
+void UIController::setCheckAir() {
+    if (!gm || !gm->Vehicle) return;
+    if (auto* air = gm->Vehicle->getComponent<CarRotate>()) air->checkAir = true;
+}
+
+void UIController::handCameraToPlayer() {
+    if (!CameraMain) return;
+    if (auto* states = CameraMain->getComponent<platform::Animator>()) states->setEnabled(false);
+    CameraMain->transform().setParent(nullptr);
+    if (auto* brain = CameraMain->getComponent<platform::CameraBrain>()) brain->setEnabled(true);
+}
+
+void UIController::CheckPointStart() {
+    handCameraToPlayer();
+    show(raceStart, false);
+    show(InGameUI, true);
+}
+
+// ---- level start panels and the tutorial --------------------------------------------------------
+
+void UIController::HintOk() {
+    playClick();
+    StartLevel();
+    show(briefPanel, false);
+}
+
+void UIController::StartLevel() {
+    playClick();
+    setTimeScale(1);
+    show(InGameUI, true);
+    if (tut && TutorialPanel) startSequence(Tutorial());
+    show(levelStartPanel, false);
+}
+
+void UIController::BriefEndOk() {
+    show(MideBriefPanel, false);
+    setTimeScale(1);
+}
+
+void UIController::StartLevelsub() {
+    setTimeScale(1);
+    setMainCameraListener(true);
+    show(InGameUI, true);
+    show(PausePanel, false);
+}
+
+platform::Sequence UIController::Tutorial() {
+    tut = false;
+    co_await platform::waitRealtime(0.5f);
+    setTimeScale(0);
+    show(TutorialPanel, true);
+    show(throttle, true);
+    co_await platform::waitRealtime(3.0f);
+    show(throttle, false);
+    show(airbrakes, true);
+    co_await platform::waitRealtime(3.0f);
+    show(airbrakes, false);
+    show(tilt, true);
+    co_await platform::waitRealtime(3.0f);
+    show(tilt, false);
+    show(TutorialPanel, false);
+    setTimeScale(1);
+}
+
+// ---- pause -------------------------------------------------------------------------------------
+
+void UIController::PauseGame() {
+    startSequence(HideSmartBanner());
+    playClick();
+    setTimeScale(0);
+    platform::AudioListener::setVolume(0);
+    setMainCameraListener(false);
+    show(InGameUI, false);
+    show(PausePanel, true);
+    setTimerTickVolume(0);
+    startSequence(PauseAd());
+    logProgress("Pause");
+}
+
+platform::Sequence UIController::PauseAd() {
+    platform::AudioListener::setVolume(0);
+    co_await platform::waitRealtime(0.2f);
+    if (AdsManager* ads = AdsManager::reachable()) {
+        ads->SHOW_INTERTITIAL(AdPlacement::OnPause);
+        ads->SHOW_BANNER(AdPlacement::OnPause);
+    }
+}
+
+void UIController::ResumeGame() {
+    platform::AudioListener::setVolume(1);
+    playClick();
+    setTimeScale(1);
+    setMainCameraListener(true);
+    show(InGameUI, true);
+    show(PausePanel, false);
+    setTimerTickVolume(1);
+    logProgress("Resume");
+    hideBannerNow();
+    startSequence(ShowSmartBanner());
+}
+
+// ---- banners -------------------------------------------------------------------------------------
+
+// Game-time waits on purpose: started just before the game freezes, they act once it runs again.
+platform::Sequence UIController::HideSmartBanner() {
+    co_await platform::wait(0.001f);
+    if (AdsManager* ads = AdsManager::reachable()) ads->HIDE_BANNER();
+}
+
+platform::Sequence UIController::ShowSmartBanner() {
+    co_await platform::wait(0.001f);
+    if (AdsManager* ads = AdsManager::reachable()) ads->SHOW_BANNER(AdPlacement::MainMenu);
+}
+
+void UIController::hideBannerNow() {
+    if (AdsManager* ads = AdsManager::reachable()) ads->HIDE_BANNER();
+}
+
+// ---- leaving the level -----------------------------------------------------------------------
+
+void UIController::Restart() {
+    platform::AudioListener::setVolume(1);
+    if (AudioManager::Instance) AudioManager::Instance->StopGamePlayMusic();
+    playClick();
+    setTimeScale(1);
+    platform::sceneManager().loadScene(kLevelScene);
+    show(loading, true);
+    logProgress("Restart");
+    hideBannerNow();
+}
+
+void UIController::BackToMM() {
+    platform::AudioListener::setVolume(1);
+    if (AudioManager::Instance) AudioManager::Instance->StopGamePlayMusic();
+    hideBannerNow();
+    show(loading, true);
+    playClick();
+    setTimeScale(1);
+    MMController::DirectLS = true;
+    logProgress("BackToMainMenu");
+    platform::sceneManager().loadScene(kMenuScene);
+}
+
+void UIController::LoadNextLevel() {
+    if (AudioManager::Instance) AudioManager::Instance->StopGamePlayMusic();
+    GameManagerScript::lifeUsed = 0;
+    platform::AudioListener::setVolume(0);
+    hideBannerNow();
+    show(loading, true);
+    setTimeScale(1);
+    startSequence(LoadingLevel());
+    logProgress("NextLevel");
+}
+
+platform::Sequence UIController::LoadingLevel() {
+    platform::store().setInt(progress::kCurrentLevel, levelNo + 1);
+    co_await platform::waitRealtime(1.0f);
+    platform::sceneManager().loadScene(kLevelScene);
+}
+
+// ---- the outcome -------------------------------------------------------------------------------
+
+void UIController::LevelComlete() {
+    startSequence(HideSmartBanner());
+    platform::AudioListener::setVolume(0);
+    setTimeScale(0);
+    show(LevelCompleteP, true);
+    show(InGameUI, false);
+    SetLevelCompleteCoins();
+    startSequence(GameplayAd());
+    // In this order: a level replayed from earlier lowers "LevelsUnlocked", the flags stay set.
+    platform::SettingsStore& store = platform::store();
+    store.setInt(progress::kLevelsUnlocked, levelNo + 1);
+    store.setInt(progress::levelKey(levelNo + 1), 1);
+    store.setInt(progress::kGetCoins, store.getInt(progress::kGetCoins) + LevelCompleteCoinReward);
+    logProgress("Complete");
+}
+
+void UIController::SetLevelCompleteCoins() {
+    // The coins picked up are already in the balance: they are shown here, not paid again.
+    if (levelCompleteCoinText) levelCompleteCoinText->text = "$ " + std::to_string(LevelCompleteCoinReward);
+    if (bonusCoinsCollectedText) bonusCoinsCollectedText->text = "$ " + std::to_string(GameManagerScript::coins);
+    if (totalCoinsCollectedText)
+        totalCoinsCollectedText->text = "$ " + std::to_string(LevelCompleteCoinReward + GameManagerScript::coins);
+}
+
+platform::Sequence UIController::GameplayAd() {
+    co_await platform::waitRealtime(0.2f);
+    if (AdsManager* ads = AdsManager::reachable()) {
+        ads->SHOW_INTERTITIAL(AdPlacement::OnSuccess);
+        ads->SHOW_BANNER(AdPlacement::OnSuccess);
+    }
+}
+
+void UIController::LevelFailed() {
+    startSequence(HideSmartBanner());
+    platform::AudioListener::setVolume(0);
+    setTimeScale(0);
+    show(LevelFailedP, true);
+    show(InGameUI, false);
+    logProgress("Failed");
+    startSequence(GameplayAdFail());
+}
+
+platform::Sequence UIController::GameplayAdFail() {
+    co_await platform::waitRealtime(0.2f);
+    if (AdsManager* ads = AdsManager::reachable()) {
+        ads->SHOW_INTERTITIAL(AdPlacement::OnFailure);
+        ads->SHOW_BANNER(AdPlacement::OnFailure);
+    }
+}
+
+// ---- labels, gifts and the air tilt --------------------------------------------------------------
+
+void UIController::UpdateLevelNo(int i) {
+    if (levelNoText) levelNoText->text = "Level No : " + std::to_string(i);
+}
+
+void UIController::GiveCoins(int c) {
+    platform::SettingsStore& store = platform::store();
+    store.setInt(progress::kGetCoins, store.getInt(progress::kGetCoins) + c);
+    if (!showCoins) return;
+    if (auto* amount = showCoins->getComponentInChildren<platform::Text>(true)) amount->text = std::to_string(c);
+    showCoins->setActive(true);
+    startSequence("cf");
+}
+
+platform::Sequence UIController::cf() {
+    co_await platform::wait(5.0f);
+    show(showCoins, false);
+}
+
+// One point a frame while the driving controls report a drift: the rate follows the frame rate.
+void UIController::UpdateDriftPoints() {
+    ++score_temp;
+    if (DriftText) DriftText->text = "+" + std::to_string(score_temp);
+    if (score_temp == 1000) {
+        platform::SettingsStore& store = platform::store();
+        store.setInt(progress::kGetCoins, store.getInt(progress::kGetCoins) + 1000);
+        score_temp = 0;
+    }
+}
+
+void UIController::RotateAngelCar(float f) {
+    if (cr) cr->Rotate(f);
+}
+
+void UIController::OpenAd1() { platform::openAddress(kOtherGame1); }
+void UIController::OpenAd2() { platform::openAddress(kOtherGame2); }
+
+// ---- small helpers -------------------------------------------------------------------------------
+
+void UIController::playClick() {
+    if (auto* click = gameObject().getComponent<platform::AudioSource>()) click->play();
+}
+
+void UIController::setMainCameraListener(bool enabled) {
+    if (GameObject* camera = platform::findWithTag("MainCamera"))
+        if (auto* listener = camera->getComponent<platform::AudioListener>()) listener->setEnabled(enabled);
+}
+
+void UIController::setTimerTickVolume(float volume) {
+    if (!TimerTick) return;
+    if (auto* source = TimerTick->getComponent<platform::AudioSource>()) source->volume = volume;
+}
+
+void UIController::logProgress(const char* parameter) {
+    platform::analytics().logEvent("LevelProgression", parameter, levelValue(levelNo));
+}
+
+}  // namespace game

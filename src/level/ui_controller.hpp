@@ -1,0 +1,105 @@
+#pragma once
+// The level scene's panel controller. It reads the level to play, plays the intro that hands
+// the camera over to the player, runs the one-time control tutorial, pauses and resumes,
+// restarts, returns to the menu, goes on to the next level, and opens the complete and failed
+// panels, storing the progress and the reward on completion. It keeps the coin, drift and
+// level labels, places the in-game ads and logs the level's analytics events.
+//
+// Panels are scene objects; this component only shows and hides them (each animates itself
+// open when shown). Its own object carries the button-click sound.
+#include "platform/core/component.hpp"
+#include "platform/core/object.hpp"
+
+namespace platform {
+template <class T>
+class Describe;
+class GameObject;
+class Text;
+}  // namespace platform
+
+namespace game {
+
+class GameManagerScript;
+class CarRotateTolvar;
+
+class UIController : public platform::Component {
+public:
+    // ---- scene data ----
+    platform::Ref<platform::GameObject> InGameUI;  // controls and labels, hidden under a panel
+    platform::Ref<platform::GameObject> PausePanel, LevelCompleteP, LevelFailedP;
+    platform::Ref<platform::GameObject> briefPanel, levelStartPanel, MideBriefPanel, loading;
+    platform::Ref<platform::GameObject> TimerTick;  // optional; its volume follows pause
+    platform::Ref<platform::GameObject> TutorialPanel, throttle, airbrakes, tilt;
+    platform::Ref<platform::GameObject> fadePanel;  // found as "FadePanel" when unset
+    platform::Ref<platform::GameObject> raceStart;  // the start countdown, found as "StartRace"
+    platform::Ref<platform::GameObject> extraTime;  // the low-time hint
+    platform::Ref<platform::GameObject> showCoins;  // the coin-gift notice; its first label shows the amount
+    platform::Ref<platform::Text> DriftText;
+    platform::Ref<GameManagerScript> gm;
+    platform::Ref<platform::GameObject> CheckPointUi;
+    platform::Ref<CarRotateTolvar> cr;
+    platform::Ref<platform::Component> helicop;  // the carrier helicopter's mover ("transmove")
+    platform::Ref<platform::GameObject> CameraMain;
+    int levelNo = 1;
+    platform::Ref<platform::GameObject> coinBar;
+    platform::Ref<platform::Text> coinText;
+    int LevelCompleteCoinReward = 500;
+    platform::Ref<platform::Text> levelCompleteCoinText, bonusCoinsCollectedText, totalCoinsCollectedText;
+    platform::Ref<platform::Text> levelNoText;
+    int score_temp = 0;  // drift points
+
+    // The control tutorial is shown at most once per run of the app.
+    inline static bool tut = true;
+    static void resetStatics() { tut = true; }
+
+    static void describe(platform::Describe<UIController>& d);
+
+    // ---- controls ----
+    void HintOk();
+    void StartLevel();
+    void StartLevelsub();
+    void PauseGame();
+    void ResumeGame();
+    void Restart();
+    void BackToMM();
+    void LoadNextLevel();
+    void BriefEndOk();
+    void RotateAngelCar(float f);
+    void GiveCoins(int c);
+    void OpenAd1();
+    void OpenAd2();
+
+    // ---- called by other components ----
+    void LevelComlete();
+    void LevelFailed();
+    void CheckPointStart();
+    void UpdateLevelNo(int i);
+    void UpdateDriftPoints();
+
+    // ---- delayed sequences ----
+    platform::Sequence starting_Dravo();
+    platform::Sequence Tutorial();
+    platform::Sequence HideSmartBanner();
+    platform::Sequence ShowSmartBanner();
+    platform::Sequence PauseAd();
+    platform::Sequence GameplayAd();
+    platform::Sequence GameplayAdFail();
+    platform::Sequence LoadingLevel();
+    platform::Sequence cf();
+
+    void start() override;
+
+private:
+    void SetLevelCompleteCoins();
+    void playClick();
+    void fade();
+    void setCheckAir();
+    void setMainCameraListener(bool enabled);
+    void setTimerTickVolume(float volume);
+    void handCameraToPlayer();
+    void logProgress(const char* parameter);
+    // The banner hide that start, resume, restart, next level and back to the menu do at once.
+    static void hideBannerNow();
+};
+
+}  // namespace game
