@@ -8,6 +8,7 @@
 #include <system_error>
 #include <thread>
 
+#include "level/game_manager_script.hpp"
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/wav_writer.hpp"
 #include "platform/core/engine.hpp"
@@ -17,6 +18,7 @@
 #include "platform/data/scene_loader.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/store/settings_store.hpp"
+#include "progress/stored_keys.hpp"
 
 namespace app {
 namespace {
@@ -42,6 +44,17 @@ int checkAssetsFolder(const std::filesystem::path& assetsDir) {
     std::fprintf(stderr, "skyramp: %zu problem%s in %s\n", problems.size(), problems.size() == 1 ? "" : "s",
                  assetsDir.c_str());
     return problems.empty() ? 0 : 1;
+}
+
+// The menu, or with --level/--car the level scene straight away (for testing a level).
+void openFirstScene(platform::Engine& engine, const Options& options) {
+    if (!options.level && !options.car) {
+        engine.scenes().loadScene(0);
+        return;
+    }
+    if (options.level) platform::store().setInt(progress::kCurrentLevel, *options.level);
+    if (options.car) game::GameManagerScript::CurrentCar_active = *options.car;
+    engine.scenes().loadScene(1);
 }
 
 }  // namespace
@@ -103,7 +116,7 @@ int runApp(const Options& options) {
         return 2;
     }
     platform::addSceneFiles(engine.scenes(), assetsDir);
-    engine.scenes().loadScene(0);
+    openFirstScene(engine, options);
 
     const platform::Time& t = engine.time();
     using Clock = std::chrono::steady_clock;

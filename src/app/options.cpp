@@ -86,6 +86,18 @@ const std::map<std::string, Flag>& flags() {
              o.script = v;
              return std::string();
          }}},
+        {"--level", {"N", "open the level scene straight at level N (1-90)", [](Options& o, const std::string& v) {
+             long long n;
+             if (!parseInt(v, n) || n < 1 || n > 90) return std::string("expects a level number 1-90");
+             o.level = int(n);
+             return std::string();
+         }}},
+        {"--car", {"I", "drive car I (0-3) in the level scene", [](Options& o, const std::string& v) {
+             long long n;
+             if (!parseInt(v, n) || n < 0 || n > 3) return std::string("expects a car index 0-3");
+             o.car = int(n);
+             return std::string();
+         }}},
         {"--log-level", {"LEVEL", "debug, info, warning (default), error or off", [](Options& o, const std::string& v) {
              return platform::parseLogLevel(v, o.logLevel) ? std::string() : std::string("expects debug, info, warning, error or off");
          }}},

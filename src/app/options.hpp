@@ -25,6 +25,8 @@ struct Options {
     std::filesystem::path assetsDir;    // empty: the installed or source tree's assets folder
     bool checkAssets = false;           // validate the assets folder and exit
     std::filesystem::path script;       // an input script to play (see input_script.hpp)
+    std::optional<int> level;           // open the level scene straight at this level (1..90)
+    std::optional<int> car;             // ... with this car (0..3)
     platform::LogLevel logLevel = platform::LogLevel::Warning;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/core/type_registry.hpp"
 #include "platform/physics/mesh_collider.hpp"
 #include "platform/physics/rigidbody.hpp"
+#include "platform/render/screen.hpp"
 #include "platform/store/settings_store.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
@@ -74,6 +75,8 @@ void GameManagerScript::describe(platform::Describe<GameManagerScript>& d) {
         .method("CameraOnDepth", &G::CameraOnDepth)
         .method("CameraOnHight", &G::CameraOnHight)
         .method("LifeUsedFalse", &G::LifeUsedFalse)
+        .method("SetResolution_AccordingToMemory", &G::SetResolution_AccordingToMemory)
+        .method("CompatibleResoluton", &G::CompatibleResoluton)
         .sequence("LevelComplete", &G::LevelComplete)
         .sequence("LevelFailed", &G::LevelFailed)
         .sequence("DisableAllAudio", &G::DisableAllAudio);
@@ -281,7 +284,7 @@ platform::Sequence GameManagerScript::DisableAllAudio() {
     if (GameObject* camera = platform::findWithTag("MainCamera")) camera->setActive(false);
 }
 
-// ---- the run's cross-scene state ---------------------------------------------------------------
+// ---- the run's cross-scene state and the screen --------------------------------------------------
 
 void GameManagerScript::LifeUsedFalse() {
     lifeUsed = 0;
@@ -291,5 +294,15 @@ void GameManagerScript::LifeUsedFalse() {
     coins = 0;
 }
 
+
+void GameManagerScript::SetResolution_AccordingToMemory() { CompatibleResoluton(650); }
+
+// h lines, as many columns as keep the screen's shape, full screen.
+void GameManagerScript::CompatibleResoluton(int h) {
+    const platform::ScreenSize screen = platform::screenSize();
+    if (screen.height <= 0 || h <= 0) return;
+    const int width = int(float(screen.width) / float(screen.height) * float(h));
+    platform::setResolution(width, h, true);
+}
 
 }  // namespace game

@@ -79,6 +79,8 @@ public:
     void CameraOnDepth(bool far);
     void CameraOnHight(bool change);
     void LifeUsedFalse();
+    void SetResolution_AccordingToMemory();
+    void CompatibleResoluton(int h);
     platform::Sequence DisableAllAudio();
 
     // The panel controller on the UIController object (null when the scene has none).

@@ -90,7 +90,7 @@ TEST(SceneList, LoadsByIndexOrByNameOnlyFromTheList) {
     app.step();
     EXPECT_EQ(scenes.activeName(), "level");
     EXPECT_NE(app.scene().find("GameManagerPrefab"), nullptr);
-    EXPECT_EQ(app.scene().findAllWithTag("Coin").size(), 2u);
+    EXPECT_NE(app.scene().findWithTag("CompleteTag"), nullptr);
 
     // A name that is not in the list is refused with an error line and nothing changes.
     EXPECT_FALSE(scenes.loadScene("credits"));

@@ -1,0 +1,60 @@
+// Driving the chosen car of the real level scene with its on-screen controls, and the drift
+// points those controls count.
+#include <gtest/gtest.h>
+
+#include "level/game_manager_script.hpp"
+#include "level/level_driving_controls.hpp"
+#include "level/ui_controller.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/ui/text.hpp"
+#include "support/level_fixture.hpp"
+#include "vehicles/car_rotate_tolvar.hpp"
+
+namespace {
+
+using skytest::LevelFixture;
+
+TEST(Driving, TheGasPedalDrivesEveryCarDownTheTrack) {
+    for (int car = 0; car < 4; ++car) {
+        LevelFixture fx(1, car);
+        fx.skipIntro();
+        auto& body = fx.gm().Vehicle->transform();
+        const float startZ = body.position().z;
+        auto* controls = fx.app().scene().findObjectOfType<game::LevelDrivingControls>();
+        ASSERT_NE(controls, nullptr);
+        controls->setGas(1);
+        fx.app().stepSeconds(4);
+        EXPECT_GT(body.position().z - startZ, 25) << "car " << car;
+        EXPECT_NEAR(body.position().x, 0, 1.5) << "car " << car;
+        EXPECT_LT(body.up().y, 1.01f);
+        EXPECT_GT(body.up().y, 0.95f) << "car " << car << " is not on its wheels";
+    }
+}
+
+TEST(Driving, HeldControlsCountOneDriftPointAFrameAndTiltReachesTheAirControl) {
+    LevelFixture fx;
+    fx.skipIntro();
+    auto& controls = *fx.app().scene().findObjectOfType<game::LevelDrivingControls>();
+    auto& ui = fx.ui();
+    controls.setSteerLeft(1);  // left alone is no drift
+    fx.app().step(10);
+    EXPECT_EQ(ui.score_temp, 0);
+    controls.setGas(1);  // gas with left is
+    fx.app().step(10);
+    const int afterLeft = ui.score_temp;
+    EXPECT_GE(afterLeft, 8);
+    EXPECT_EQ(ui.DriftText->text, "+" + std::to_string(afterLeft));
+    controls.setGas(0);
+    controls.setSteerLeft(0);
+    fx.app().step(10);
+    EXPECT_EQ(ui.score_temp, afterLeft);
+
+    controls.setTiltBack(1);
+    fx.app().step(2);
+    EXPECT_LT(ui.cr->rotateangle, 0);
+    controls.setTiltBack(0);
+    fx.app().step(2);
+    EXPECT_EQ(ui.cr->rotateangle, 0);
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+// The in-game panels and labels of the real level scene: pause and resume, the air-rotation
+// easing of the first levels, drift points, coin gifts and the guarded ad steps.
+#include <gtest/gtest.h>
+
+#include "level/game_manager_script.hpp"
+#include "level/ui_controller.hpp"
+#include "platform/audio/audio_listener.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/log.hpp"
+#include "platform/services/network.hpp"
+#include "platform/store/settings_store.hpp"
+#include "platform/ui/text.hpp"
+#include "progress/stored_keys.hpp"
+#include "services/ads_manager.hpp"
+#include "support/level_fixture.hpp"
+#include "vehicles/car_rotate_tolvar.hpp"
+
+namespace {
+
+using skytest::LevelFixture;
+
+int adCalls() {
+    int n = 0;
+    for (const auto& line : platform::capturedLog()) n += line.starts_with("ads: ");
+    return n;
+}
+
+TEST(Panels, PauseFreezesTheCountdownAndMutesResumeRestoresFullVolume) {
+    LevelFixture fx(61);
+    fx.skipIntro();
+    auto& gm = fx.gm();
+    auto& ui = fx.ui();
+    gm.allowTimer = true;
+    gm.Level_clockTime = 40;
+    platform::AudioListener::setVolume(0);  // whatever it was before
+
+    ui.PauseGame();
+    EXPECT_EQ(fx.app().time().timeScale, 0);
+    EXPECT_EQ(platform::AudioListener::volume(), 0);
+    EXPECT_TRUE(ui.PausePanel->activeSelf());
+    EXPECT_FALSE(ui.InGameUI->activeSelf());
+    EXPECT_EQ(ui.TimerTick->getComponent<platform::AudioSource>()->volume, 0);
+    const float frozen = gm.Level_clockTime;
+    fx.app().stepSeconds(3);
+    EXPECT_EQ(gm.Level_clockTime, frozen);
+
+    ui.ResumeGame();
+    EXPECT_EQ(fx.app().time().timeScale, 1);
+    EXPECT_EQ(platform::AudioListener::volume(), 1);
+    EXPECT_FALSE(ui.PausePanel->activeSelf());
+    EXPECT_TRUE(ui.InGameUI->activeSelf());
+    EXPECT_EQ(ui.TimerTick->getComponent<platform::AudioSource>()->volume, 1);
+    fx.app().stepSeconds(1);
+    EXPECT_NEAR(gm.Level_clockTime, frozen - 1, 0.05);
+}
+
+TEST(Panels, TheFirstLevelsOfModesOneAndTwoEaseTheAirRotation) {
+    const struct {
+        int level;
+        float speed;  // the scene's value is 4000
+    } cases[] = {{2, 4000}, {4, 2000}, {5, 2000}, {7, 1}, {34, 2000}, {37, 1}, {64, 4000}, {91, 4000}};
+    for (const auto& c : cases) {
+        LevelFixture fx(c.level);
+        ASSERT_TRUE(fx.ui().cr) << c.level;
+        EXPECT_EQ(fx.ui().cr->SpeedRotation, c.speed) << "level " << c.level;
+        fx.ui().RotateAngelCar(-1);
+        EXPECT_EQ(fx.ui().cr->rotateangle, -1);
+    }
+}
+
+TEST(Panels, DriftPointsTurnIntoCoinsAtExactlyAThousand) {
+    LevelFixture fx;
+    auto& ui = fx.ui();
+    for (int i = 0; i < 999; ++i) ui.UpdateDriftPoints();
+    EXPECT_EQ(ui.DriftText->text, "+999");
+    EXPECT_EQ(platform::store().getInt(progress::kGetCoins), 0);
+    ui.UpdateDriftPoints();
+    EXPECT_EQ(platform::store().getInt(progress::kGetCoins), 1000);
+    EXPECT_EQ(ui.score_temp, 0);
+    EXPECT_EQ(ui.DriftText->text, "+1000");
+    ui.UpdateDriftPoints();
+    EXPECT_EQ(ui.DriftText->text, "+1");
+}
+
+TEST(Panels, ACoinGiftShowsItsAmountForFiveSeconds) {
+    LevelFixture fx;
+    platform::store().setInt(progress::kGetCoins, 70);
+    auto& ui = fx.ui();
+    ui.GiveCoins(0);
+    EXPECT_EQ(platform::store().getInt(progress::kGetCoins), 70);
+    EXPECT_TRUE(ui.showCoins->activeSelf());
+    EXPECT_EQ(ui.showCoins->getComponentInChildren<platform::Text>()->text, "0");
+    fx.app().stepSeconds(4.9);
+    EXPECT_TRUE(ui.showCoins->activeSelf());
+    fx.app().stepSeconds(0.2);
+    EXPECT_FALSE(ui.showCoins->activeSelf());
+
+    ui.GiveCoins(250);
+    EXPECT_EQ(platform::store().getInt(progress::kGetCoins), 320);
+    EXPECT_EQ(ui.showCoins->getComponentInChildren<platform::Text>()->text, "250");
+}
+
+TEST(Panels, TheLevelLabelShowsThePlaceInTheMode) {
+    LevelFixture fx(35);
+    fx.ui().UpdateLevelNo(5);
+    EXPECT_EQ(fx.ui().levelNoText->text, "Level No : 5");
+}
+
+TEST(Panels, TheTutorialFreezesTheGameOncePerRun) {
+    LevelFixture fx;
+    auto& ui = fx.ui();
+    ui.StartLevel();
+    fx.app().stepSeconds(0.6);
+    EXPECT_EQ(fx.app().time().timeScale, 0);
+    EXPECT_TRUE(ui.throttle->activeSelf());
+    fx.app().stepSeconds(3);
+    EXPECT_TRUE(ui.airbrakes->activeSelf());
+    fx.app().stepSeconds(3);
+    EXPECT_TRUE(ui.tilt->activeSelf());
+    fx.app().stepSeconds(3);
+    EXPECT_FALSE(ui.TutorialPanel->activeSelf());
+    EXPECT_EQ(fx.app().time().timeScale, 1);
+    EXPECT_FALSE(game::UIController::tut);
+    ui.StartLevel();
+    fx.app().stepSeconds(1);
+    EXPECT_FALSE(ui.TutorialPanel->activeSelf());
+}
+
+TEST(Panels, AdStepsAreSkippedWithoutTheFacade) {
+    LevelFixture fx;
+    fx.app().stepSeconds(0.1);
+    fx.ui().PauseGame();
+    fx.app().stepSeconds(0.5);
+    fx.ui().ResumeGame();
+    fx.ui().LevelComlete();
+    fx.app().stepSeconds(0.5);
+    EXPECT_EQ(adCalls(), 0);
+    EXPECT_TRUE(fx.ui().LevelCompleteP->activeSelf());
+    EXPECT_EQ(platform::store().getInt(progress::kGetCoins), 500);
+}
+
+TEST(Panels, AdStepsReachTheFacadeWhenThereIsOneAndTheNetwork) {
+    LevelFixture fx;
+    auto& ads = fx.app().scene().create("Ads").addComponent<game::AdsManager>();
+    game::AdsManager::Instance = &ads;
+    platform::clearCapturedLog();
+    fx.ui().LevelComlete();
+    fx.app().stepSeconds(0.1);
+    EXPECT_EQ(adCalls(), 0);  // 0.2 s of real time first
+    fx.app().stepSeconds(0.2);
+    EXPECT_TRUE(platform::logContains("ads: SHOW_INTERTITIAL OnSuccess"));
+    EXPECT_TRUE(platform::logContains("ads: SHOW_BANNER OnSuccess"));
+    EXPECT_FALSE(platform::logContains("ads: HIDE_BANNER"));  // game time stands still under the panel
+
+    platform::clearCapturedLog();
+    platform::setNetworkReachable(false);
+    fx.ui().LevelFailed();
+    fx.app().stepSeconds(0.5);
+    EXPECT_EQ(adCalls(), 0);
+    EXPECT_TRUE(platform::logContains("noInternet"));
+}
+
+}  // namespace
