@@ -139,7 +139,17 @@ void build(Scene& s) {
     pulse.duration = 0.9f;
     pulse.useRealTime = true;
     b.button(canvas, "Garage", "Garage", "car", kBlue, {0.5f, 0.5f}, {-330, -150}, {360, 110}, 46);
-    b.button(canvas, "Rewards", "Daily", "gift", kOrange, {0.5f, 0.5f}, {330, -150}, {360, 110}, 46);
+    Button& daily = b.button(canvas, "Rewards", "Daily", "gift", kOrange, {0.5f, 0.5f}, {330, -150}, {360, 110}, 46);
+    // A tilted "NEW" badge and, beside the button, the time left to the next reward as a ring.
+    Image& badge = b.image(daily.gameObject(), "Badge", "pill", {0.93f, 0.23f, 0.3f, 1}, {1, 1}, {20, 26}, {120, 52});
+    badge.transform().setLocalEulerAngles({0, 0, -12});
+    badge.raycastTarget = false;
+    b.label(badge.gameObject(), "Text", "NEW", 34, kWhite, TextAnchor::MiddleCenter, {0.5f, 0.5f}, {0, 1}, {120, 52});
+    b.image(canvas, "RewardTrack", "ring", {0, 0, 0, 0.35f}, {0.5f, 0.5f}, {590, -150}, {96, 96});
+    Image& ring = b.image(canvas, "RewardTime", "ring", {1, 0.86f, 0.2f, 1}, {0.5f, 0.5f}, {590, -150}, {96, 96});
+    ring.fillMethod = FillMethod::Radial;
+    ring.setFillAmount(0.65f);
+    b.image(ring.gameObject(), "Clock", "clock", kWhite, {0.5f, 0.5f}, {0, 0}, {50, 50});
 
     // Level strip: a scroll area of level buttons, the first three open.
     Image& strip = b.image(canvas, "Levels", "rounded", {0, 0, 0, 0.35f}, {0.5f, 0}, {0, 40}, {1500, 230});

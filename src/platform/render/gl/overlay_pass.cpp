@@ -91,8 +91,10 @@ void OverlayPass::draw(const Overlay& overlay, int width, int height) {
             if (current >= 0) flush(textureFor(overlay, current));
             current = q.texture;
         }
-        const Vertex a{q.min, q.uvMin, q.color}, b{{q.max.x, q.min.y}, {q.uvMax.x, q.uvMin.y}, q.color};
-        const Vertex c{q.max, q.uvMax, q.color}, d{{q.min.x, q.max.y}, {q.uvMin.x, q.uvMax.y}, q.color};
+        // Rotated quads and fill wedges carry their own corners.
+        Vec2 p[4], uv[4];
+        quadCorners(q, p, uv);
+        const Vertex a{p[0], uv[0], q.color}, b{p[1], uv[1], q.color}, c{p[2], uv[2], q.color}, d{p[3], uv[3], q.color};
         vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
     }
     flush(textureFor(overlay, current));
