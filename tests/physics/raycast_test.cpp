@@ -6,6 +6,7 @@
 #include "platform/physics/mesh_collider.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/physics/rigidbody.hpp"
+#include "platform/render/mesh_renderer.hpp"
 #include "support/physics_scene.hpp"
 #include "support/test_app.hpp"
 
@@ -77,6 +78,21 @@ TEST(Raycast, SeesAStaticTriangleMeshAndAColliderMovedByAComponent) {
     ASSERT_TRUE(Physics::raycast({0, 5, 2}, {0, -1, 0}, hit));
     EXPECT_NEAR(hit.point.y, 1, 1e-3f);
     EXPECT_GT(hit.normal.y, 0.8f);
+
+    // The renderer's ramp by name, and the ramp an object draws: slopes rising 2 m over 8 m.
+    GameObject& named = app.scene().create("Named");
+    named.transform().setPosition({10, 0, 0});
+    named.transform().setLocalScale({4, 2, 8});
+    named.addComponent<MeshCollider>().mesh = {"wedge"};
+    GameObject& drawn = app.scene().create("Drawn");
+    drawn.transform().setPosition({-10, 0, 0});
+    drawn.transform().setLocalScale({4, 2, 8});
+    drawn.addComponent<MeshRenderer>().mesh = {"wedge"};
+    drawn.addComponent<MeshCollider>();
+    for (float x : {10.0f, -10.0f}) {
+        ASSERT_TRUE(Physics::raycast({x, 5, 2}, {0, -1, 0}, hit)) << x;
+        EXPECT_NEAR(hit.point.y, 0.5f, 1e-3f);
+    }
 
     GameObject& block = skytest::addBox(app.scene(), "Block", {0, 0, 0});
     block.transform().setPosition({20, 0, 0});

@@ -2,7 +2,8 @@
 
 namespace platform {
 
-MeshDeformer::MeshDeformer(std::vector<Vec3> original) : original_(std::move(original)), current_(original_) {}
+MeshDeformer::MeshDeformer(std::vector<Vec3> original, const Vec3& scale)
+    : original_(std::move(original)), current_(original_), scale_(glm::max(glm::abs(scale), Vec3(1e-4f))) {}
 
 float MeshDeformer::nextRandom() {
     // xorshift32: cheap, and a run repeats exactly.
@@ -16,14 +17,15 @@ bool MeshDeformer::dent(const Vec3& point, const Vec3& push, const DentSettings&
     if (settings.radius <= 0 || push == Vec3(0)) return false;
     bool moved = false;
     for (size_t i = 0; i < current_.size(); ++i) {
-        const float d = glm::length(current_[i] - point);
+        const Vec3 at = current_[i] * scale_;
+        const float d = glm::length(at - point);
         if (d >= settings.radius) continue;
         float share = 1 - d / settings.radius;
         if (settings.randomize) share *= 0.6f + 0.8f * nextRandom();
-        Vec3 offset = current_[i] + push * share - original_[i];
+        Vec3 offset = at + push * share - original_[i] * scale_;
         const float length = glm::length(offset);
         if (length > settings.maximum) offset *= settings.maximum / length;
-        current_[i] = original_[i] + offset;
+        current_[i] = original_[i] + offset / scale_;
         moved = true;
     }
     damaged_ = damaged_ || moved;
@@ -33,11 +35,11 @@ bool MeshDeformer::dent(const Vec3& point, const Vec3& push, const DentSettings&
 bool MeshDeformer::repair(float step, float snap) {
     bool whole = true;
     for (size_t i = 0; i < current_.size(); ++i) {
-        const Vec3 back = original_[i] - current_[i];
+        const Vec3 back = (original_[i] - current_[i]) * scale_;
         const float length = glm::length(back);
         if (length <= step) current_[i] = original_[i];
-        else current_[i] += back * (step / length);
-        if (glm::length(original_[i] - current_[i]) > snap) whole = false;
+        else current_[i] += back * (step / length) / scale_;
+        if (glm::length((original_[i] - current_[i]) * scale_) > snap) whole = false;
     }
     if (whole) {
         current_ = original_;

@@ -1,8 +1,9 @@
 #pragma once
-// Crash dents on a mesh's vertices (local space), and their repair. A dent pushes the vertices
-// within a radius of the impact along the push, fully at the centre and fading to nothing at the
-// radius; no vertex ever ends further than the maximum from where it was made. The renderer hands
-// the vertices over and takes them back (MeshFilter).
+// Crash dents on a mesh's vertices, and their repair. A dent pushes the vertices within a radius
+// of the impact along the push, fully at the centre and fading to nothing at the radius; no
+// vertex ever ends further than the maximum from where it was made. The vertices are in the
+// mesh's local space; distances and pushes are in metres, the mesh's local axes scaled by its
+// object's scale. The renderer hands the vertices over and takes them back (MeshFilter).
 #include <cstdint>
 #include <vector>
 
@@ -18,13 +19,13 @@ struct DentSettings {
 
 class MeshDeformer {
 public:
-    explicit MeshDeformer(std::vector<Vec3> original);
+    explicit MeshDeformer(std::vector<Vec3> original, const Vec3& scale = Vec3(1));
 
     [[nodiscard]] const std::vector<Vec3>& vertices() const { return current_; }
     [[nodiscard]] const std::vector<Vec3>& original() const { return original_; }
     [[nodiscard]] bool damaged() const { return damaged_; }
 
-    // False when no vertex was near enough to move.
+    // `point` and `push` in metres along the mesh's axes. False when no vertex was near enough.
     bool dent(const Vec3& point, const Vec3& push, const DentSettings& settings);
     // Moves every vertex back by up to `step` metres; once all are within `snap` of where they
     // were made they go all the way. True when the mesh is whole again.
@@ -35,6 +36,7 @@ private:
 
     std::vector<Vec3> original_;
     std::vector<Vec3> current_;
+    Vec3 scale_;
     std::uint32_t seed_ = 0x9e3779b9u;
     bool damaged_ = false;
 };

@@ -7,17 +7,21 @@
 // The reset check rights an overturned car after resetTime seconds; subclasses replace the check
 // or the righting (resetCheck, resetVehicle).
 #include <array>
+#include <vector>
 
 #include "platform/anim/animation_curve.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/type_registry.hpp"
+#include "platform/vehicle/mesh_deformer.hpp"
 
 namespace platform {
 
+class MeshFilter;
 class Rigidbody;
 class Wheel;
+struct Collision;
 
 enum class DriveWheels { Front, Rear, All };
 
@@ -59,15 +63,16 @@ public:
     float resetTimer = 0;   // seconds counted so far
     bool end = false;       // the game's flag: its roll-over rule has run (false at start)
 
-    // Crash damage to the body's meshes (see MeshDeformer).
+    // Crash damage: an impact dents these meshes round the contact (see MeshDeformer).
+    std::vector<Ref<MeshFilter>> deformableMeshFilters;
     bool useDamage = true;
     float minimumVertDistanceForDamagedMesh = 0.002f;  // a repaired vertex this close snaps home
     float minimumCollisionForce = 4;  // impact speed, m/s, below which nothing dents
     float damageMultiplier = 1;
-    float damageRadius = 0.6f;        // metres round the impact
+    float damageRadius = 1.2f;        // metres round the impact (low-poly bodies have few vertices)
     bool randomizeVertices = true;
     float maximumDamage = 0.4f;       // metres a vertex may move from where it was made
-    bool repairNow = false;           // set to pull every dent out again
+    bool repairNow = false;           // set to pull every dent out again (cleared when done)
 
     [[nodiscard]] float speed() const;         // km/h, whatever the direction
     [[nodiscard]] float speedMs() const;       // m/s
@@ -88,16 +93,25 @@ public:
     static void describe(Describe<VehicleController>& d);
 
     void start() override;
+    void update() override;
     void fixedUpdate() override;
     void onDisable() override;
+    void onCollisionEnter(const Collision& collision) override;
 
 private:
+    struct DentedMesh {
+        Ref<MeshFilter> filter;
+        MeshDeformer mesh;
+    };
+    [[nodiscard]] MeshDeformer* deformerFor(MeshFilter& filter);
+
     void findWheels();
     void commandWheels(float dt);
     void applyAntiRoll(Wheel* left, Wheel* right);
     [[nodiscard]] float torqueShare(float speedRatio) const;
 
     float steerAngle_ = 0;
+    std::vector<DentedMesh> dents_;
 };
 
 }  // namespace platform
