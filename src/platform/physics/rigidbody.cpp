@@ -98,6 +98,11 @@ void Rigidbody::freezeRotation(bool x, bool y, bool z) {
     applySettings();
 }
 
+Vec3 Rigidbody::centerOfMass() const {
+    if (body_) world_->flushIfChanged();  // an automatic centre follows colliders added since
+    return centerOfMass_;
+}
+
 void Rigidbody::setCenterOfMass(const Vec3& local) {
     automaticCenterOfMass_ = false;
     centerOfMass_ = local;

@@ -56,7 +56,7 @@ public:
         freezeRotation(true, true, true);
     }
     // Centre of mass in the object's local space. Until set it follows the colliders.
-    [[nodiscard]] Vec3 centerOfMass() const { return centerOfMass_; }
+    [[nodiscard]] Vec3 centerOfMass() const;
     void setCenterOfMass(const Vec3& local);
     void resetCenterOfMass();
     [[nodiscard]] Vec3 worldCenterOfMass() const;

@@ -7,6 +7,7 @@
 #include "platform/core/game_object.hpp"
 #include "platform/physics/collision.hpp"
 #include "platform/physics/rigidbody.hpp"
+#include "platform/render/car_model.hpp"
 #include "platform/render/mesh_filter.hpp"
 #include "platform/vehicle/wheel.hpp"
 
@@ -43,7 +44,7 @@ void VehicleController::describe(Describe<VehicleController>& d) {
         .field("steerSpeed", &VehicleController::steerSpeed)
         .field("antiRoll", &VehicleController::antiRoll)
         .field("downforce", &VehicleController::downforce)
-        .field("centerOfMass", &VehicleController::centerOfMass)
+        .field("centerOfMassOffset", &VehicleController::centerOfMassOffset)
         .field("canControl", &VehicleController::canControl)
         .field("autoReset", &VehicleController::autoReset)
         .field("resetTime", &VehicleController::resetTime)
@@ -85,7 +86,15 @@ bool VehicleController::isOverturned() const { return transform().up().y < 0.5f;
 
 void VehicleController::start() {
     findWheels();
-    if (Rigidbody* rb = body()) rb->setCenterOfMass(centerOfMass);
+    if (Rigidbody* rb = body()) {
+        rb->resetCenterOfMass();
+        rb->setCenterOfMass(rb->centerOfMass() + centerOfMassOffset);
+    }
+    if (const CarModel* model = gameObject().getComponent<CarModel>()) {
+        const std::array<Wheel*, 4> all = wheels();
+        for (size_t i = 0; i < all.size(); ++i)
+            if (all[i] && !all[i]->wheelModel) all[i]->wheelModel.reset(model->wheel(CarWheel(i)));
+    }
 }
 
 void VehicleController::findWheels() {

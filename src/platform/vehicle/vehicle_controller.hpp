@@ -27,7 +27,8 @@ enum class DriveWheels { Front, Rear, All };
 
 class VehicleController : public Component {
 public:
-    // Wheels; any left empty are taken from the Wheel components below by where they sit.
+    // Wheels; any left empty are taken from the Wheel components below by where they sit. A wheel
+    // without a model of its own turns the matching wheel of a CarModel on this object.
     Ref<Wheel> frontLeft, frontRight, rearLeft, rearRight;
 
     // Engine and brakes.
@@ -47,7 +48,9 @@ public:
     float steerSpeed = 200;         // degrees per second the front wheels turn
     float antiRoll = 12000;         // N per unit of compression difference across an axle
     float downforce = 1.5f;         // N per (m/s)², pressing a grounded car down
-    Vec3 centerOfMass{0, -0.25f, 0};  // local; low keeps it on its wheels
+    // From the middle of the car's colliders to its centre of mass, in the car's axes: a little
+    // low keeps it on its wheels in the bends and still lets a bad landing roll it.
+    Vec3 centerOfMassOffset{0, -0.25f, 0};
 
     // Inputs: throttle, brake and handbrake 0..1, steer -1 (left) .. 1 (right).
     float throttleInput = 0;
