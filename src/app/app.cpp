@@ -1,10 +1,13 @@
 #include "app/app.hpp"
 
 #include "app/input_script.hpp"
+#include "app/run_result.hpp"
 
+#include <algorithm>
 #include <chrono>
-#include <optional>
 #include <cstdio>
+#include <fstream>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -44,6 +47,19 @@ int checkAssetsFolder(const std::filesystem::path& assetsDir) {
     std::fprintf(stderr, "skyramp: %zu problem%s in %s\n", problems.size(), problems.size() == 1 ? "" : "s",
                  assetsDir.c_str());
     return problems.empty() ? 0 : 1;
+}
+
+// --result, and on a headless run its one-line summary on stdout. False when the file cannot be
+// written.
+bool reportResult(const Options& options) {
+    if (options.resultFile.empty()) return true;
+    const RunResult result = collectRunResult();
+    if (options.headless) std::printf("%s\n", summaryLine(result).c_str());
+    std::ofstream out(options.resultFile, std::ios::binary | std::ios::trunc);
+    out << toJson(result);
+    out.close();
+    if (!out) std::fprintf(stderr, "skyramp: cannot write the result to %s\n", options.resultFile.c_str());
+    return bool(out);
 }
 
 // The menu, or with --level/--car the level scene straight away (for testing a level).
@@ -118,18 +134,30 @@ int runApp(const Options& options) {
     platform::addSceneFiles(engine.scenes(), assetsDir);
     openFirstScene(engine, options);
 
+    // Screenshots are taken in time order, each once.
+    std::vector<TimedScreenshot> screenshots = options.screenshots;
+    size_t nextScreenshot = 0;
+    std::stable_sort(screenshots.begin(), screenshots.end(),
+                     [](const auto& a, const auto& b) { return a.seconds < b.seconds; });
+
     const platform::Time& t = engine.time();
     using Clock = std::chrono::steady_clock;
     constexpr auto kHeadlessFrame = std::chrono::microseconds(16667);
     auto nextFrame = Clock::now();
+    int exitCode = 0;
     while (!engine.quitRequested()) {
         if (manual) manual->advance(*options.fixedDt);
         if (script && engine.time().frameCount > 0) {
             if (script->beforeFrame() == ScriptRunner::State::Failed) {
                 std::fprintf(stderr, "skyramp: %s\n", script->error().c_str());
-                return 1;
+                exitCode = 1;
+                break;
             }
         }
+        for (; nextScreenshot < screenshots.size() && t.realtimeSinceStartup >= screenshots[nextScreenshot].seconds;
+             ++nextScreenshot)
+            if (auto* renderer = engine.module<platform::Renderer>())
+                renderer->captureScreenshot(screenshots[nextScreenshot].file);
         engine.frame();
         if (!manual && options.headless) {
             // Without a window there is no vsync to pace us: keep real-time runs near 60 fps.
@@ -143,7 +171,8 @@ int runApp(const Options& options) {
         if (options.frames && t.frameCount >= *options.frames) break;
         if (options.seconds && t.time >= *options.seconds) break;
     }
-    return 0;
+    if (!reportResult(options) && exitCode == 0) exitCode = 2;
+    return exitCode;
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <system_error>
 
 namespace app {
 namespace {
@@ -84,6 +85,23 @@ const std::map<std::string, Flag>& flags() {
         {"--script", {"FILE", "play an input script (one command a line); a failed line exits 1", [](Options& o, const std::string& v) {
              if (v.empty()) return std::string("expects a file");
              o.script = v;
+             return std::string();
+         }}},
+        {"--result", {"FILE", "write the run's result (level, outcome, coins, store, events) as JSON at exit", [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("expects a file");
+             o.resultFile = v;
+             return std::string();
+         }}},
+        {"--screenshot-at", {"S:FILE", "save a PNG of the first frame after S seconds of run time (repeatable)", [](Options& o, const std::string& v) {
+             const size_t colon = v.find(':');
+             double s;
+             if (colon == std::string::npos || !parseDouble(v.substr(0, colon), s) || s < 0 || colon + 1 == v.size())
+                 return std::string("expects SECONDS:FILE");
+             // Relative to where the game was started, not to the data folder.
+             const std::filesystem::path file = v.substr(colon + 1);
+             std::error_code ec;
+             const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+             o.screenshots.push_back({s, ec ? file : absolute});
              return std::string();
          }}},
         {"--level", {"N", "open the level scene straight at level N (1-90)", [](Options& o, const std::string& v) {

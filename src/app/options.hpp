@@ -9,6 +9,12 @@
 
 namespace app {
 
+// --screenshot-at: a picture of the first frame after `seconds` of run time.
+struct TimedScreenshot {
+    double seconds = 0;
+    std::filesystem::path file;
+};
+
 struct Options {
     bool help = false;
     bool version = false;
@@ -25,6 +31,8 @@ struct Options {
     std::filesystem::path assetsDir;    // empty: the installed or source tree's assets folder
     bool checkAssets = false;           // validate the assets folder and exit
     std::filesystem::path script;       // an input script to play (see input_script.hpp)
+    std::filesystem::path resultFile;   // the run's result as JSON, written at exit
+    std::vector<TimedScreenshot> screenshots;  // in the order given
     std::optional<int> level;           // open the level scene straight at this level (1..90)
     std::optional<int> car;             // ... with this car (0..3)
     platform::LogLevel logLevel = platform::LogLevel::Warning;

@@ -53,6 +53,8 @@ public:
     // Every key and value sorted by key, one a line: `key = 12` or `key = "text"` (control
     // characters, quotes and backslashes escaped).
     [[nodiscard]] std::string dumpText() const;
+    // Every key and value, sorted by key.
+    [[nodiscard]] const Values& values() const { return values_; }
     [[nodiscard]] const std::filesystem::path& file() const { return path_; }
 
 private:

@@ -1,0 +1,72 @@
+#include "app/run_result.hpp"
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "level/game_manager_script.hpp"
+#include "level/ui_controller.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/log.hpp"
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view kAdLinePrefix = "ads: ";  // how the ad facade logs each call
+
+bool shown(const platform::Ref<platform::GameObject>& panel) { return panel && panel->activeInHierarchy(); }
+
+}  // namespace
+
+RunResult collectRunResult() {
+    RunResult r;
+    r.gameSeconds = platform::time().time;
+    r.coins = game::GameManagerScript::coins;
+    if (const auto* ui = platform::findObjectOfType<game::UIController>()) {
+        r.level = ui->levelNo;
+        if (shown(ui->LevelCompleteP)) r.outcome = "complete";
+        else if (shown(ui->LevelFailedP)) r.outcome = "failed";
+    }
+    if (const auto* store = platform::engine().module<platform::SettingsStore>()) r.store = store->values();
+    if (const auto* sink = platform::engine().module<platform::Analytics>()) r.events = sink->events();
+    for (const std::string& line : platform::capturedLog())
+        if (line.starts_with(kAdLinePrefix)) r.adCalls.push_back(line.substr(kAdLinePrefix.size()));
+    return r;
+}
+
+std::string toJson(const RunResult& r) {
+    using nlohmann::json;
+    json store = json::object();
+    for (const auto& [key, value] : r.store)
+        std::visit([&, &key = key](const auto& v) { store[key] = v; }, value);
+    json events = json::array();
+    for (const platform::AnalyticsEvent& e : r.events)
+        events.push_back({{"name", e.name}, {"parameter", e.parameter}, {"value", e.value}});
+    json out = {
+        {"level", r.level ? json(*r.level) : json(nullptr)},
+        {"outcome", r.outcome},
+        {"gameSeconds", r.gameSeconds},
+        {"coins", r.coins},
+        {"health", r.health ? json(*r.health) : json(nullptr)},
+        {"store", store},
+        {"analytics", events},
+        {"adCalls", r.adCalls},
+    };
+    if (!r.autopilot.empty()) out["autopilot"] = r.autopilot;
+    // Text from the game (names, stored strings) may not be valid UTF-8: replace, never throw.
+    return out.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+std::string summaryLine(const RunResult& r) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f s", r.gameSeconds);
+    std::string line = "result: ";
+    line += r.level ? "level " + std::to_string(*r.level) + " " + r.outcome : "no level";
+    line += std::string(", ") + seconds + ", coins " + std::to_string(r.coins);
+    if (r.health) line += ", health " + std::to_string(int(*r.health));
+    if (!r.autopilot.empty()) line += ", autopilot: " + r.autopilot;
+    return line;
+}
+
+}  // namespace app

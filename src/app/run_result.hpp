@@ -1,0 +1,35 @@
+#pragma once
+// What a run came to, read from the running game when it stops: the level, how it ended (from
+// the level scene's complete and failed panels), game time, coins picked up, health left, every
+// stored key, and the analytics events and ad calls of the run. --result writes it as JSON;
+// headless runs also print it as one line.
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/services/analytics.hpp"
+#include "platform/store/settings_store.hpp"
+
+namespace app {
+
+struct RunResult {
+    std::optional<int> level;    // the level scene's number; none outside the level scene
+    std::string outcome = "running";  // "complete", "failed" or "running"
+    double gameSeconds = 0;
+    int coins = 0;                   // picked up in this level run
+    std::optional<float> health;     // the player's car; none without one
+    platform::SettingsStore::Values store;
+    std::vector<platform::AnalyticsEvent> events;
+    std::vector<std::string> adCalls;  // "SHOW_INTERTITIAL OnSuccess", in order
+    std::string autopilot;             // the autopilot's account of its drive; empty without it
+};
+
+// The result as the running engine has it now.
+[[nodiscard]] RunResult collectRunResult();
+
+[[nodiscard]] std::string toJson(const RunResult& result);
+// "result: level 31 complete, 52.3 s, coins 40, health 100" (no newline).
+[[nodiscard]] std::string summaryLine(const RunResult& result);
+
+}  // namespace app
