@@ -25,7 +25,7 @@ void buildThousandMeshes(platform::Scene& s) {
     camera.transform().lookAt({0, 0, 40});
     s.create("Sky").addComponent<platform::SceneSky>();
     auto& sun = s.create("Sun");
-    sun.addComponent<platform::Light>().type = platform::LightType::Sun;
+    sun.addComponent<platform::Light>().kind = platform::LightType::Sun;
     sun.transform().setEulerAngles({50, -30, 0});
     for (int i = 0; i < 8; ++i) {
         auto& lamp = s.create("StreetLight");

@@ -33,7 +33,7 @@ void buildTrack(platform::Scene& scene) {
     camera.transform().lookAt({0, 0.8f, 0});
 
     platform::GameObject& sun = scene.create("Sun");
-    sun.addComponent<platform::Light>().type = platform::LightType::Sun;
+    sun.addComponent<platform::Light>().kind = platform::LightType::Sun;
     sun.transform().setEulerAngles({50, -35, 0});
     scene.create("Sky").addComponent<platform::SceneSky>();
 

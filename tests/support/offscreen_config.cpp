@@ -23,6 +23,7 @@ void holdSoftwareGlDriver() {
 
 platform::EngineConfig offscreenConfig(int width, int height) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound card needed (nor its complaints)
     holdSoftwareGlDriver();
     platform::EngineConfig config;
     config.headless = false;

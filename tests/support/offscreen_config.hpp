@@ -1,6 +1,7 @@
 #pragma once
 // An engine config for tests that need real pictures: a GL window on SDL's offscreen driver
-// (Mesa's software renderer, no display needed), vsync off.
+// (Mesa's software renderer, no display needed), vsync off, SDL's silent audio driver unless
+// another is set.
 #include "platform/core/engine.hpp"
 
 namespace skytest {

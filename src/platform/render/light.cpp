@@ -7,7 +7,7 @@ namespace platform {
 SKYRAMP_COMPONENT(Light)
 
 void Light::describe(Describe<Light>& d) {
-    d.field("type", &Light::type, {"Point", "Sun"})
+    d.field("kind", &Light::kind, {"Point", "Sun"})
         .field("color", &Light::color)
         .field("intensity", &Light::intensity)
         .field("range", &Light::range);

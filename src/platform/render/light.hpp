@@ -16,7 +16,7 @@ enum class LightType { Point, Sun };
 
 class Light : public Component {
 public:
-    LightType type = LightType::Point;
+    LightType kind = LightType::Point;  // ("type" names the component in scene files)
     Color color{1.0f, 0.9f, 0.7f, 1};
     float intensity = 1;
     float range = 12;  // metres, point lights

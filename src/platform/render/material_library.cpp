@@ -62,10 +62,11 @@ std::map<std::string, Material, std::less<>> makeLibrary() {
     paint.shininess = 48;
     list.push_back(paint);
     list.push_back(lit("tyre", {1, 1, 1, 1}, 0.08f));
+    list.push_back(lit("prop", {1, 1, 1, 1}, 0.15f));
     Material lamp = lit("lamp", {1, 1, 1, 1});
     lamp.shader = MaterialShader::Unlit;
     list.push_back(lamp);
-    Material glass = lit("glass", {0.55f, 0.72f, 0.85f, 0.45f}, 0.9f);
+    Material glass = lit("glass", {0.2f, 0.28f, 0.36f, 0.62f}, 0.9f);  // tinted: dark windows read well
     glass.shader = MaterialShader::Glass;
     glass.shininess = 80;
     list.push_back(glass);

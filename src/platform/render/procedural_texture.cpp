@@ -78,8 +78,8 @@ TextureImage grass() {
     return paint(n, [](float u, float v) {
         const float patches = fbm(u, v, n, 4, 3, 21);
         const float blades = fbm(u, v, n, 64, 2, 23);
-        Vec4 c = glm::mix(rgb(0.36f, 0.66f, 0.24f), rgb(0.5f, 0.78f, 0.3f), patches);
-        c *= 0.88f + 0.24f * blades;
+        Vec4 c = glm::mix(rgb(0.33f, 0.56f, 0.22f), rgb(0.52f, 0.72f, 0.3f), patches);
+        c *= 0.82f + 0.3f * blades;
         c.a = 1;
         return c;
     });
@@ -190,12 +190,6 @@ const TextureImage* findProceduralTexture(std::string_view name) {
     const auto maker = makers().find(name);
     if (maker == makers().end()) return nullptr;
     return made.emplace(maker->first, std::make_unique<TextureImage>(maker->second())).first->second.get();
-}
-
-std::vector<std::string_view> proceduralTextureNames() {
-    std::vector<std::string_view> names;
-    for (const auto& [name, make] : makers()) names.push_back(name);
-    return names;
 }
 
 }  // namespace platform

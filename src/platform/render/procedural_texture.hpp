@@ -14,6 +14,5 @@ struct TextureImage {
 
 // Null for an unknown name. Made on first use and kept.
 [[nodiscard]] const TextureImage* findProceduralTexture(std::string_view name);
-[[nodiscard]] std::vector<std::string_view> proceduralTextureNames();
 
 }  // namespace platform

@@ -60,6 +60,7 @@ void GlRenderer::draw(const Scene& scene, const RenderSettings& settings, const 
     meshPass_->drawGlass(frame_, *meshes_, *textures_, *shadowMap_);
     effectsPass_->draw(frame_, *textures_);
     if (overlay) overlayPass_->draw(*overlay, width, height);
+    target_.resolve();
     meshes_->collect();
 }
 

@@ -68,15 +68,22 @@ uniform vec4 uPointPositions[8];  // xyz, range
 uniform vec4 uPointColors[8];
 out vec4 fragColor;
 
+// Full sun on a white wall would clip flat: colours above 0.8 roll off towards 1 instead.
+vec3 shoulder(vec3 c) {
+    vec3 over = max(c - 0.8, 0.0);
+    return min(c, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));
+}
+
 float sunShadow(float ndl) {
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     if (p.z > 1.0) return 1.0;
     float bias = mix(0.003, 0.0008, ndl);
+    // Four filtered taps half a texel apart: a soft 3x3-texel edge for the price of four.
     float sum = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - bias));
-    return sum / 9.0;
+    for (int x = 0; x < 2; ++x)
+        for (int y = 0; y < 2; ++y)
+            sum += texture(uShadowMap, vec3(p.xy + (vec2(x, y) - 0.5) * uShadowTexel, p.z - bias));
+    return sum * 0.25;
 }
 
 void main() {
@@ -105,11 +112,12 @@ void main() {
         if (uMode == 2) {
             // Glass shows the sky at grazing angles and its highlights stay opaque.
             float fresnel = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
-            color += uFogColor * fresnel * 0.6;
-            alpha = clamp(alpha + fresnel * 0.5 + spec, 0.0, 1.0);
+            color += uFogColor * fresnel * 0.35;
+            alpha = clamp(alpha + fresnel * 0.3 + spec, 0.0, 1.0);
         }
     }
     color += uEmission;
+    if (uMode != 1) color = shoulder(color);  // unlit colours stay exactly as given
     if (uFog.y > uFog.x) color = mix(color, uFogColor, smoothstep(uFog.x, uFog.y, length(vWorld - uEye)));
     fragColor = vec4(color, alpha);
 }

@@ -10,38 +10,64 @@ namespace platform::gl {
 RenderTarget::~RenderTarget() { release(); }
 
 void RenderTarget::release() {
-    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
-    if (color_) glDeleteRenderbuffers(1, &color_);
-    if (depth_) glDeleteRenderbuffers(1, &depth_);
-    framebuffer_ = color_ = depth_ = 0;
+    const unsigned framebuffers[] = {framebuffer_, resolved_};
+    const unsigned renderbuffers[] = {color_, depth_, resolvedColor_};
+    glDeleteFramebuffers(2, framebuffers);
+    glDeleteRenderbuffers(3, renderbuffers);
+    framebuffer_ = color_ = depth_ = resolved_ = resolvedColor_ = 0;
 }
+
+namespace {
+
+unsigned makeFramebuffer(unsigned color, unsigned depth, int width, int height) {
+    unsigned fb = 0;
+    glGenFramebuffers(1, &fb);
+    glBindFramebuffer(GL_FRAMEBUFFER, fb);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    if (depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error("the frame buffer of " + std::to_string(width) + " x " + std::to_string(height) +
+                                 " is incomplete");
+    return fb;
+}
+
+unsigned makeRenderbuffer(GLenum format, int samples, int width, int height) {
+    unsigned rb = 0;
+    glGenRenderbuffers(1, &rb);
+    glBindRenderbuffer(GL_RENDERBUFFER, rb);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+    return rb;
+}
+
+}  // namespace
 
 void RenderTarget::bind(int width, int height) {
     if (!framebuffer_ || width != width_ || height != height_) {
         release();
         width_ = width;
         height_ = height;
-        glGenRenderbuffers(1, &color_);
-        glBindRenderbuffer(GL_RENDERBUFFER, color_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-        glGenRenderbuffers(1, &depth_);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-        glGenFramebuffers(1, &framebuffer_);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-            throw std::runtime_error("the frame buffer of " + std::to_string(width) + " x " + std::to_string(height) +
-                                     " is incomplete");
+        GLint maxSamples = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+        samples_ = std::min(4, int(maxSamples));
+        color_ = makeRenderbuffer(GL_RGBA8, samples_, width, height);
+        depth_ = makeRenderbuffer(GL_DEPTH_COMPONENT24, samples_, width, height);
+        framebuffer_ = makeFramebuffer(color_, depth_, width, height);
+        resolvedColor_ = makeRenderbuffer(GL_RGBA8, 0, width, height);
+        resolved_ = makeFramebuffer(resolvedColor_, 0, width, height);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, width_, height_);
 }
 
+void RenderTarget::resolve() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 void RenderTarget::read(std::vector<std::uint8_t>& rgba) const {
     std::vector<std::uint8_t> upsideDown(size_t(width_) * size_t(height_) * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
     // GL's rows start at the bottom; files start at the top.
@@ -61,7 +87,7 @@ void RenderTarget::present(int windowWidth, int windowHeight) const {
     glViewport(0, 0, windowWidth, windowHeight);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_);
     glBlitFramebuffer(0, 0, width_, height_, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT,
                       w == width_ && h == height_ ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

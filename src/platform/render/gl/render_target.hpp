@@ -1,6 +1,7 @@
 #pragma once
-// The frame is drawn here, at the screen's size, then shown in the window. Screenshots read it
-// back, so they have the screen's size whatever the window system does with the window.
+// The frame is drawn here, at the screen's size and with 4x multisampling (smooth edges on a
+// small screen), then resolved and shown in the window. Screenshots read the resolved picture,
+// so they have the screen's size whatever the window system does with the window.
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,8 @@ public:
 
     // Makes (or remakes) the buffers for this size and draws into them from now on.
     void bind(int width, int height);
+    // Resolves the multisampled picture; read and present show what was drawn until here.
+    void resolve();
     // RGBA rows from the top, alpha opaque.
     void read(std::vector<std::uint8_t>& rgba) const;
     // Scales the picture into the window's back buffer, keeping its aspect (bars on the sides
@@ -27,7 +30,9 @@ public:
 private:
     void release();
 
-    unsigned framebuffer_ = 0, color_ = 0, depth_ = 0;
+    unsigned framebuffer_ = 0, color_ = 0, depth_ = 0;  // multisampled, drawn into
+    unsigned resolved_ = 0, resolvedColor_ = 0;          // one sample a pixel
+    int samples_ = 0;
     int width_ = 0, height_ = 0;
 };
 

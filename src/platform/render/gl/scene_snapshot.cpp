@@ -78,7 +78,7 @@ void setLights(const Scene& scene, const RenderSettings& settings, const Vec3& e
     for (const Light* light : scene.findObjectsOfType<Light>()) {
         if (!light->enabled()) continue;
         const Vec3 color = rgb(light->color) * light->intensity;
-        if (light->type == LightType::Sun) {
+        if (light->kind == LightType::Sun) {
             if (haveSun) continue;
             haveSun = true;
             l.toSun = -glm::normalize(light->transform().forward());
@@ -141,7 +141,9 @@ void takeSnapshot(const Scene& scene, const RenderSettings& settings, int width,
         if (!inside(view, bounds)) continue;
         (material.shader == MaterialShader::Glass ? out.glass : out.opaque).push_back(std::move(item));
     }
-    // Glass far to near, so nearer panes blend over farther ones.
+    // Opaque near to far, so hidden pixels are rejected before they are shaded; glass far to
+    // near, so nearer panes blend over farther ones.
+    std::sort(out.opaque.begin(), out.opaque.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
     std::sort(out.glass.begin(), out.glass.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
     for (const ParticleSystem* p : scene.findObjectsOfType<ParticleSystem>())
