@@ -101,6 +101,8 @@ void UIController::describe(platform::Describe<UIController>& d) {
         .method("CheckPointStart", &U::CheckPointStart)
         .method("UpdateLevelNo", &U::UpdateLevelNo)
         .method("UpdateDriftPoints", &U::UpdateDriftPoints)
+        .method("OpenRevivePanel", &U::OpenRevivePanel)
+        .sequence("RevivePlayer", &U::RevivePlayer)
         .sequence("starting_Dravo", &U::starting_Dravo)
         .sequence("Tutorial", &U::Tutorial)
         .sequence("HideSmartBanner", &U::HideSmartBanner)
@@ -438,6 +440,21 @@ void UIController::UpdateDriftPoints() {
         store.setInt(progress::kGetCoins, store.getInt(progress::kGetCoins) + 1000);
         score_temp = 0;
     }
+}
+
+// ---- crashes past a checkpoint ----------------------------------------------------------------
+
+void UIController::OpenRevivePanel() { LevelFailed(); }
+
+// The checkpoint restart: the level loads again, and its run controller puts the car at the
+// checkpoint (the statics carry that across the load) and skips the intro.
+platform::Sequence UIController::RevivePlayer() {
+    co_await platform::waitRealtime(0.5f);
+    platform::AudioListener::setVolume(0);
+    show(loading, true);
+    ++GameManagerScript::lifeUsed;
+    GameManagerScript::checkpointactive = true;
+    Restart();
 }
 
 void UIController::RotateAngelCar(float f) {

@@ -75,6 +75,10 @@ public:
     void CheckPointStart();
     void UpdateLevelNo(int i);
     void UpdateDriftPoints();
+    // A crash past a checkpoint: the restart there, and the revive offer of the second crash
+    // (until the scene has the offer's panel, that crash ends the run as a declined offer does).
+    void OpenRevivePanel();
+    platform::Sequence RevivePlayer();
 
     // ---- delayed sequences ----
     platform::Sequence starting_Dravo();
