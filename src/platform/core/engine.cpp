@@ -111,7 +111,9 @@ void Engine::runStarts() {
     const auto& comps = scene_.components();
     for (size_t i = 0, n = comps.size(); i < n; ++i) {
         Component* c = comps[i];
-        if (!c->started_ && c->isActiveAndEnabled()) {
+        // onEnable has run for every component that is active and enabled; testing that first
+        // spares the hierarchy walk for the many that are not (a level's unused layouts).
+        if (!c->started_ && c->enableCalled_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             c->start();
         }
