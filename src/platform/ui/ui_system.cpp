@@ -108,6 +108,19 @@ NodeParts partsOf(const GameObject& object) {
     return p;
 }
 
+// The canvases that lay out a screen of their own: on each path down from a root, the first
+// object with a Canvas (one inside another belongs to that one's layout). Only active objects
+// are visited, so a level's switched-off layouts cost nothing here.
+void collectTopCanvases(Transform& t, std::vector<Canvas*>& out) {
+    GameObject& object = t.gameObject();
+    if (!object.activeSelf()) return;
+    if (Canvas* canvas = object.getComponent<Canvas>()) {
+        if (canvas->enabled() && !canvas->destroying()) out.push_back(canvas);
+        return;
+    }
+    for (Transform* child : t.children()) collectTopCanvases(*child, out);
+}
+
 }  // namespace
 
 // ---- layout ------------------------------------------------------------------------------------
@@ -115,12 +128,7 @@ NodeParts partsOf(const GameObject& object) {
 void UiSystem::layout() {
     nodes_.clear();
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : engine_.scene().findObjectsOfType<Canvas>()) {
-        const Transform* parent = canvas->transform().parent();
-        bool nested = false;
-        for (; parent && !nested; parent = parent->parent()) nested = parent->gameObject().getComponent<Canvas>() != nullptr;
-        if (!nested && canvas->enabled()) roots.push_back(canvas);
-    }
+    for (Transform* root : engine_.scene().roots()) collectTopCanvases(*root, roots);
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     const ScreenSize screen = screenSize();
     for (Canvas* canvas : roots) {
