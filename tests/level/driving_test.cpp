@@ -7,6 +7,9 @@
 #include "level/ui_controller.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/selectable.hpp"
+#include "platform/ui/ui_system.hpp"
+#include "support/input_driver.hpp"
 #include "support/level_fixture.hpp"
 #include "vehicles/car_rotate_tolvar.hpp"
 
@@ -29,6 +32,24 @@ TEST(Driving, TheGasPedalDrivesEveryCarDownTheTrack) {
         EXPECT_LT(body.up().y, 1.01f);
         EXPECT_GT(body.up().y, 0.95f) << "car " << car << " is not on its wheels";
     }
+}
+
+// The arrow keys steer and tilt the car, so they must not also walk the focus over the HUD's
+// pedals and buttons (Enter would then press one). A panel's buttons stay reachable by keys.
+TEST(Driving, ArrowKeysLeaveTheHudAloneButReachThePausePanel) {
+    LevelFixture fx;
+    fx.skipIntro();
+    EXPECT_TRUE(platform::ui().reachableSelectables().empty());
+    for (auto key : {platform::Key::Left, platform::Key::Right, platform::Key::Up, platform::Key::Down})
+        skytest::pressKey(fx.app(), key);
+    EXPECT_EQ(platform::ui().focused(), nullptr);
+
+    fx.ui().PauseGame();
+    fx.app().step(2);
+    EXPECT_EQ(platform::ui().reachableSelectables().size(), 3u);  // menu, restart, resume
+    skytest::pressKey(fx.app(), platform::Key::Down);
+    ASSERT_NE(platform::ui().focused(), nullptr);
+    EXPECT_EQ(&platform::ui().focused()->gameObject().transform().parent()->gameObject(), fx.ui().PausePanel.get());
 }
 
 TEST(Driving, HeldControlsCountOneDriftPointAFrameAndTiltReachesTheAirControl) {
