@@ -1,0 +1,23 @@
+#pragma once
+// The root of one level layout. It names the layout's two pickup groups, so the layout loader
+// can switch on the coins in mode 2 and the clocks in mode 3.
+#include "platform/core/component.hpp"
+#include "platform/core/object.hpp"
+
+namespace platform {
+template <class T>
+class Describe;
+class GameObject;
+}  // namespace platform
+
+namespace game {
+
+class Level : public platform::Component {
+public:
+    platform::Ref<platform::GameObject> CoinsParent;   // parent of every coin of the layout
+    platform::Ref<platform::GameObject> TimersParent;  // parent of every clock of the layout
+
+    static void describe(platform::Describe<Level>& d);
+};
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+// The layout loader of the level scene. The scene holds all thirty layouts, switched off; on its
+// first frame this switches on the one the stored level number asks for, with the pickups of
+// its mode (none, coins or clocks), the mode's sky, the coin bar or the timer bar, and the
+// place within the mode on the level label. Numbers outside 1..90 leave every layout off.
+#include <vector>
+
+#include "platform/core/asset_name.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/object.hpp"
+
+namespace platform {
+template <class T>
+class Describe;
+class GameObject;
+}  // namespace platform
+
+namespace game {
+
+class GameManagerScript;
+
+class LevelManager : public platform::Component {
+public:
+    std::vector<platform::Ref<platform::GameObject>> Levels;  // the thirty layout roots, in level order
+    std::vector<platform::MaterialName> skyboxes{3};          // the skies of modes 1, 2 and 3
+    platform::Ref<GameManagerScript> gm;                      // found in the scene when unset
+    int levelNo = 0;                                          // the stored level number
+
+    static void describe(platform::Describe<LevelManager>& d);
+
+    void start() override;
+
+private:
+    // Switches on layout `index` with only the pickup group of its mode.
+    void activateLayout(int index, bool coins, bool clocks);
+    void setSky(int mode) const;
+};
+
+}  // namespace game

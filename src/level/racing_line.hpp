@@ -1,0 +1,36 @@
+#pragma once
+// The line through a layout that an autopilot drives: waypoints in the layout's own space, the
+// speed to aim for from each waypoint on, and the tilt to hold while flying after it (the value
+// a tilt control hands to the air control: -1 nose up .. 1 nose down, 0 none). It sits on the
+// layout root beside Level; nothing in the game itself reads it.
+#include <vector>
+
+#include "platform/core/component.hpp"
+#include "platform/core/math.hpp"
+
+namespace platform {
+template <class T>
+class Describe;
+}
+
+namespace game {
+
+class RacingLine : public platform::Component {
+public:
+    std::vector<platform::Vec3> points;  // local to this object
+    std::vector<float> speeds;           // km/h, one per point
+    std::vector<float> tilts;            // one per point
+
+    static void describe(platform::Describe<RacingLine>& d);
+
+    [[nodiscard]] int count() const { return int(points.size()); }
+    [[nodiscard]] platform::Vec3 worldPoint(int i) const;
+    // A missing entry reads as the last speed given (0 with none), and as no tilt.
+    [[nodiscard]] float speedAt(int i) const;
+    [[nodiscard]] float tiltAt(int i) const;
+
+    // Lists of different lengths are a layout mistake worth a warning.
+    void awake() override;
+};
+
+}  // namespace game
