@@ -2,7 +2,9 @@
 // Input scripts: plain text, one command a line, that play the game the way a person would —
 // for automation and bug reports. '#' starts a comment.
 //
-//   wait 2.5                      game seconds        wait-real 1    real seconds
+//   wait 2.5                      game seconds: stands still while the game is frozen (pause,
+//                                 end panels) — use wait-real there
+//   wait-real 1                   real seconds
 //   frames 10                     frames              quit
 //   press Canvas/PausePanel/Resume                    (a button by its scene path)
 //   key Escape | key-down Space | key-up Space
