@@ -66,18 +66,19 @@ void Engine::frame() {
     // 5. Physics-rate work.
     runFixedSteps();
     // 6. Per-frame behaviour.
-    const auto& comps = scene_.components();
-    for (size_t i = 0, n = comps.size(); i < n; ++i) {
-        Component* c = comps[i];
-        if ((c->hooks() & Component::kUpdate) && c->started_ && c->isActiveAndEnabled()) c->update();
+    const auto& updates = scene_.componentsWithHook(Component::kUpdate);
+    for (size_t i = 0, n = updates.size(); i < n; ++i) {
+        Component* c = updates[i];
+        if (c->started_ && c->isActiveAndEnabled()) c->update();
     }
     // 7. Delayed work that is due.
     scheduler_.resumeFrameWaits();
     scheduler_.fireDueCalls();
     // 8. Cameras and followers, after everything has moved.
-    for (size_t i = 0, n = comps.size(); i < n; ++i) {
-        Component* c = comps[i];
-        if ((c->hooks() & Component::kLateUpdate) && c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
+    const auto& lateUpdates = scene_.componentsWithHook(Component::kLateUpdate);
+    for (size_t i = 0, n = lateUpdates.size(); i < n; ++i) {
+        Component* c = lateUpdates[i];
+        if (c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
     }
     for (auto& m : modules_) m->afterLateUpdate();
     // 9. Destroys asked for this frame, then the picture.
@@ -132,10 +133,10 @@ void Engine::runFixedSteps() {
         time_.inFixedStep = true;
         time_.deltaTime = time_.fixedDeltaTime;
         time_.fixedTime = stepTime;
-        const auto& comps = scene_.components();
-        for (size_t i = 0, n = comps.size(); i < n; ++i) {
-            Component* c = comps[i];
-            if ((c->hooks() & Component::kFixedUpdate) && c->started_ && c->isActiveAndEnabled()) c->fixedUpdate();
+        const auto& fixedUpdates = scene_.componentsWithHook(Component::kFixedUpdate);
+        for (size_t i = 0, n = fixedUpdates.size(); i < n; ++i) {
+            Component* c = fixedUpdates[i];
+            if (c->started_ && c->isActiveAndEnabled()) c->fixedUpdate();
         }
         for (auto& m : modules_) m->fixedStep(time_.fixedDeltaTime);
         ++time_.fixedStepCount;

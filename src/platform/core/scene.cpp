@@ -24,6 +24,8 @@ GameObject& Scene::create(std::string name, Transform* parent) {
 
 void Scene::registerComponent(Component& c) {
     components_.push_back(&c);
+    for (Component::Hook hook : {Component::kUpdate, Component::kFixedUpdate, Component::kLateUpdate})
+        if (c.hooks() & hook) hooked_[hookSlot(hook)].push_back(&c);
     if (!live_) unawoken_.push_back(&c);
 }
 
@@ -40,6 +42,10 @@ void Scene::adoptAll(Scene& staging) {
     }
     roots_.insert(roots_.end(), staging.roots_.begin(), staging.roots_.end());
     components_.insert(components_.end(), staging.components_.begin(), staging.components_.end());
+    for (size_t i = 0; i < hooked_.size(); ++i) {
+        hooked_[i].insert(hooked_[i].end(), staging.hooked_[i].begin(), staging.hooked_[i].end());
+        staging.hooked_[i].clear();
+    }
     unawoken_.insert(unawoken_.end(), staging.unawoken_.begin(), staging.unawoken_.end());
     staging.objects_.clear();
     staging.roots_.clear();
@@ -213,6 +219,7 @@ void Scene::flushDestroys() {
     sweepNeeded_ = false;
     // Nothing is freed until every hook above has run.
     std::erase_if(components_, [](Component* c) { return c->destroying_; });
+    for (auto& list : hooked_) std::erase_if(list, [](Component* c) { return c->destroying_; });
     std::erase_if(unawoken_, [](Component* c) { return c->destroying_; });
     for (auto& obj : objects_) {
         if (obj->destroying_) continue;

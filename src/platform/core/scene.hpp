@@ -1,6 +1,7 @@
 #pragma once
 // Every loaded scene object, with creation, copying, destruction and the finds that
 // components use. Survivors of earlier scenes live here too.
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,11 @@ public:
     [[nodiscard]] const std::vector<Transform*>& roots() const { return roots_; }
     // Every live component in creation order (entries may be null until the frame ends).
     [[nodiscard]] const std::vector<Component*>& components() const { return components_; }
+    // Those with a per-frame hook (Component::kUpdate, kFixedUpdate or kLateUpdate), in the same
+    // order: the frame walks these, not the many components that have none.
+    [[nodiscard]] const std::vector<Component*>& componentsWithHook(Component::Hook hook) const {
+        return hooked_[hookSlot(hook)];
+    }
     [[nodiscard]] size_t objectCount() const { return objects_.size(); }
 
     // Engine side.
@@ -78,6 +84,9 @@ private:
     void destroyNow(GameObject& object);
     void destroyComponentNow(Component& c);
     [[nodiscard]] static bool visible(const Component& c, bool includeInactive);
+    [[nodiscard]] static size_t hookSlot(Component::Hook hook) {
+        return hook == Component::kUpdate ? 0 : hook == Component::kFixedUpdate ? 1 : 2;
+    }
     GameObject& cloneTree(const GameObject& original, Transform* parent,
                           std::vector<std::pair<const Object*, Object*>>& map);
     GameObject& instantiateAt(const GameObject& original, Transform* parent, const Vec3* position,
@@ -86,6 +95,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
     std::vector<Component*> components_;
+    std::array<std::vector<Component*>, 3> hooked_;  // by hookSlot
     std::vector<Component*> unawoken_;
     struct PendingDestroy {
         Ref<GameObject> object;

@@ -1,0 +1,66 @@
+// The per-frame hooks run for exactly the components that have them, in creation order, through
+// adds, destroys and scene loads.
+#include <gtest/gtest.h>
+
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "support/test_app.hpp"
+
+namespace {
+
+std::vector<std::string> gCalls;
+
+class Ticker : public platform::Component {
+public:
+    std::string label;
+    void update() override { gCalls.push_back(label + ".update"); }
+    void lateUpdate() override { gCalls.push_back(label + ".late"); }
+};
+
+class Stepper : public platform::Component {
+public:
+    std::string label;
+    void fixedUpdate() override { gCalls.push_back(label + ".fixed"); }
+};
+
+template <class T>
+T& add(platform::GameObject& o, const std::string& label) {
+    auto& c = o.addComponent<T>();
+    c.label = label;
+    return c;
+}
+
+std::vector<std::string> oneFrame(skytest::TestApp& app) {
+    gCalls.clear();
+    app.step(1, 0.02);
+    return gCalls;
+}
+
+using Calls = std::vector<std::string>;
+
+TEST(FrameHooks, RunInCreationOrderThroughAddsDestroysAndLoads) {
+    skytest::TestApp app;
+    platform::GameObject* first = nullptr;
+    app.loadBuilt([&](platform::Scene& s) {
+        first = &s.create("First");
+        add<Ticker>(*first, "a");
+        add<Stepper>(s.create("Second"), "s");
+        add<Ticker>(s.create("Third"), "c");
+    });
+    EXPECT_EQ(oneFrame(app), (Calls{"s.fixed", "a.update", "c.update", "a.late", "c.late"}));
+
+    // Added now: from the next frame on, after the older ones; destroyed: gone after this frame.
+    add<Ticker>(app.scene().create("Fourth"), "d");
+    platform::destroy(*first);
+    EXPECT_EQ(oneFrame(app), (Calls{"s.fixed", "a.update", "c.update", "d.update", "a.late", "c.late", "d.late"}));
+    EXPECT_EQ(oneFrame(app), (Calls{"s.fixed", "c.update", "d.update", "c.late", "d.late"}));
+
+    // A survivor of a scene load keeps its place ahead of the new scene's components.
+    platform::GameObject& keeper = app.scene().create("Keeper");
+    add<Ticker>(keeper, "k");
+    platform::dontDestroyOnLoad(keeper);
+    app.loadBuilt([](platform::Scene& s) { add<Ticker>(s.create("New"), "n"); }, "next");
+    EXPECT_EQ(oneFrame(app), (Calls{"k.update", "n.update", "k.late", "n.late"}));
+}
+
+}  // namespace
