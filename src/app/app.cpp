@@ -1,5 +1,6 @@
 #include "app/app.hpp"
 
+#include "app/autopilot.hpp"
 #include "app/input_script.hpp"
 #include "app/run_result.hpp"
 
@@ -51,9 +52,10 @@ int checkAssetsFolder(const std::filesystem::path& assetsDir) {
 
 // --result, and on a headless run its one-line summary on stdout. False when the file cannot be
 // written.
-bool reportResult(const Options& options) {
+bool reportResult(const Options& options, const Autopilot* autopilot) {
     if (options.resultFile.empty()) return true;
-    const RunResult result = collectRunResult();
+    RunResult result = collectRunResult();
+    if (autopilot) result.autopilot = autopilot->report();
     if (options.headless) std::printf("%s\n", summaryLine(result).c_str());
     std::ofstream out(options.resultFile, std::ios::binary | std::ios::trunc);
     out << toJson(result);
@@ -134,6 +136,8 @@ int runApp(const Options& options) {
     platform::addSceneFiles(engine.scenes(), assetsDir);
     openFirstScene(engine, options);
 
+    std::optional<Autopilot> autopilot;
+    if (options.autopilot) autopilot.emplace(options.autopilotLevels);
     // Screenshots are taken in time order, each once.
     std::vector<TimedScreenshot> screenshots = options.screenshots;
     size_t nextScreenshot = 0;
@@ -154,6 +158,7 @@ int runApp(const Options& options) {
                 break;
             }
         }
+        if (autopilot) autopilot->beforeFrame();
         for (; nextScreenshot < screenshots.size() && t.realtimeSinceStartup >= screenshots[nextScreenshot].seconds;
              ++nextScreenshot)
             if (auto* renderer = engine.module<platform::Renderer>())
@@ -168,10 +173,13 @@ int runApp(const Options& options) {
             std::fprintf(stderr, "skyramp: %s\n", engine.scenes().lastError().c_str());
             return 2;
         }
+        if (autopilot && autopilot->finished()) break;
         if (options.frames && t.frameCount >= *options.frames) break;
         if (options.seconds && t.time >= *options.seconds) break;
     }
-    if (!reportResult(options) && exitCode == 0) exitCode = 2;
+    // An autopilot run fails unless every level it set out to play ended on the complete panel.
+    if (exitCode == 0 && autopilot && !autopilot->succeeded()) exitCode = 1;
+    if (!reportResult(options, autopilot ? &*autopilot : nullptr) && exitCode == 0) exitCode = 2;
     return exitCode;
 }
 

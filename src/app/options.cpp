@@ -87,6 +87,13 @@ const std::map<std::string, Flag>& flags() {
              o.script = v;
              return std::string();
          }}},
+        {"--autopilot", {nullptr, "let the autopilot play: drive the layout's racing line, answer the panels", [](Options& o, const std::string&) { o.autopilot = true; return std::string(); }}},
+        {"--autopilot-levels", {"N", "with --autopilot: play N levels in a row, pressing Next between them (default 1)", [](Options& o, const std::string& v) {
+             long long n;
+             if (!parseInt(v, n) || n < 1 || n > 90) return std::string("expects a number of levels from 1 to 90");
+             o.autopilotLevels = int(n);
+             return std::string();
+         }}},
         {"--result", {"FILE", "write the run's result (level, outcome, coins, store, events) as JSON at exit", [](Options& o, const std::string& v) {
              if (v.empty()) return std::string("expects a file");
              o.resultFile = v;

@@ -31,6 +31,8 @@ struct Options {
     std::filesystem::path assetsDir;    // empty: the installed or source tree's assets folder
     bool checkAssets = false;           // validate the assets folder and exit
     std::filesystem::path script;       // an input script to play (see input_script.hpp)
+    bool autopilot = false;             // the autopilot plays (see autopilot.hpp)
+    int autopilotLevels = 1;            // levels it plays in a row
     std::filesystem::path resultFile;   // the run's result as JSON, written at exit
     std::vector<TimedScreenshot> screenshots;  // in the order given
     std::optional<int> level;           // open the level scene straight at this level (1..90)

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "level/game_manager_script.hpp"
+#include "level/health_script.hpp"
 #include "level/ui_controller.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
@@ -28,6 +29,8 @@ RunResult collectRunResult() {
         if (shown(ui->LevelCompleteP)) r.outcome = "complete";
         else if (shown(ui->LevelFailedP)) r.outcome = "failed";
     }
+    if (const auto* gm = platform::findObjectOfType<game::GameManagerScript>(); gm && gm->Vehicle)
+        if (const auto* health = gm->Vehicle->getComponent<game::HealthScript>()) r.health = health->currentHealth;
     if (const auto* store = platform::engine().module<platform::SettingsStore>()) r.store = store->values();
     if (const auto* sink = platform::engine().module<platform::Analytics>()) r.events = sink->events();
     for (const std::string& line : platform::capturedLog())

@@ -26,6 +26,17 @@ TEST(RunOptions, BadValuesNameTheOption) {
         EXPECT_NE(r.error.find("--screenshot-at expects SECONDS:FILE"), std::string::npos) << bad << ": " << r.error;
     }
     EXPECT_NE(app::parseOptions({"--result"}).error.find("--result"), std::string::npos);
+    for (const char* bad : {"0", "91", "two"})
+        EXPECT_NE(app::parseOptions({"--autopilot-levels", bad}).error.find("--autopilot-levels"), std::string::npos)
+            << bad;
+}
+
+TEST(RunOptions, TheAutopilotPlaysOneLevelUnlessToldMore) {
+    EXPECT_FALSE(app::parseOptions({}).options.autopilot);
+    const auto one = app::parseOptions({"--autopilot"});
+    EXPECT_TRUE(one.options.autopilot);
+    EXPECT_EQ(one.options.autopilotLevels, 1);
+    EXPECT_EQ(app::parseOptions({"--autopilot", "--autopilot-levels", "3"}).options.autopilotLevels, 3);
 }
 
 }  // namespace

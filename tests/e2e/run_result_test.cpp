@@ -29,11 +29,12 @@ TEST(RunResult, DescribesTheLevelRunWhenTheGameStops) {
     EXPECT_EQ(r.at("outcome"), "running");  // still in the intro
     EXPECT_NEAR(r.at("gameSeconds").get<double>(), 3, 0.03);
     EXPECT_EQ(r.at("coins"), 0);
+    EXPECT_EQ(r.at("health"), 100);  // the chosen car, unhurt
     EXPECT_EQ(r.at("store"), nlohmann::json({{"CurrentLevel", 32}}));
     EXPECT_EQ(r.at("analytics"),
               nlohmann::json::parse(R"([{"name": "LevelProgression", "parameter": "Started", "value": "Level32"}])"));
     EXPECT_EQ(r.at("adCalls"), nlohmann::json::array());
-    EXPECT_EQ(run.out, "result: level 32 running, 3.0 s, coins 0\n");
+    EXPECT_EQ(run.out, "result: level 32 running, 3.0 s, coins 0, health 100\n");
     // Headless pictures are blank, but taken at their times all the same.
     EXPECT_TRUE(isPng(early));
     EXPECT_TRUE(isPng(late));

@@ -1,0 +1,157 @@
+#include "app/autopilot.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "frontend/placeholder_menu.hpp"
+#include "level/racing_line.hpp"
+#include "level/ui_controller.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/transform.hpp"
+#include "platform/ui/ui_system.hpp"
+#include "platform/vehicle/driving_controls.hpp"
+#include "platform/vehicle/vehicle_controller.hpp"
+
+namespace app {
+
+namespace {
+
+constexpr double kPanelLook = 1.0;   // real seconds an end panel is up before it is answered
+constexpr double kPressGap = 0.5;    // real seconds between two presses: a panel may take a frame to go
+constexpr double kNoHeadway = 30;    // game seconds without getting further before giving up
+constexpr float kHeadwayStep = 1;    // metres that count as getting further
+constexpr const char* kMenuPlay = "Canvas/Play";
+
+bool shown(const platform::Ref<platform::GameObject>& o) { return o && o->activeInHierarchy(); }
+
+// "Canvas/LevelComplete/Next": the path that UiSystem::press takes.
+std::string pathOf(const platform::GameObject& object) {
+    std::string path = object.name();
+    for (const platform::Transform* t = object.transform().parent(); t; t = t->parent())
+        path = t->gameObject().name() + "/" + path;
+    return path;
+}
+
+// The active layout's racing line in world space.
+std::optional<LineTracker> findLine() {
+    const auto* line = platform::findObjectOfType<game::RacingLine>();
+    if (!line || line->count() < 2) return std::nullopt;
+    std::vector<LinePoint> points;
+    for (int i = 0; i < line->count(); ++i) points.push_back({line->worldPoint(i), line->speedAt(i), line->tiltAt(i)});
+    return LineTracker(std::move(points));
+}
+
+}  // namespace
+
+Autopilot::Autopilot(int levels) : levelsLeft_(std::max(1, levels)) {}
+
+void Autopilot::beforeFrame() {
+    if (finished_) return;
+    const bool mayPress = platform::time().realtimeSinceStartup - pressedAt_ >= kPressGap;
+    // A new load of the level scene brings a new panel controller (the old one reads null).
+    game::UIController* level = level_ ? level_.get() : platform::findObjectOfType<game::UIController>();
+    if (!level) {
+        // The menu stand-in opens the stored level with its Play button.
+        if (mayPress && platform::findObjectOfType<game::PlaceholderMenu>()) press(kMenuPlay);
+        return;
+    }
+    if (level != level_.get()) startLevel(*level);
+    if (leaving_) return;
+
+    const bool complete = shown(level->LevelCompleteP);
+    if (complete || shown(level->LevelFailedP)) {
+        onEndPanel(complete);
+        return;
+    }
+    // A start or brief panel waits for its "Ok".
+    for (const auto& panel : {level->levelStartPanel, level->briefPanel, level->MideBriefPanel})
+        if (shown(panel)) {
+            if (mayPress) pressButton(*panel, "Ok");
+            return;
+        }
+    // The intro hands over by showing the in-game controls; the tutorial and pauses freeze time.
+    if (!driver_ && shown(level->InGameUI)) {
+        std::optional<LineTracker> line = findLine();
+        if (!line) return stop("this layout has no racing line", false);
+        controls_ = platform::findObjectOfType<platform::DrivingControls>();
+        car_ = controls_ ? controls_->drivenVehicle() : nullptr;
+        if (!car_) return stop("no car under the driving controls", false);
+        driver_.emplace(std::move(*line));
+        headwayAt_ = platform::time().time;
+    }
+    if (driver_ && platform::time().timeScale > 0) drive();
+}
+
+void Autopilot::startLevel(game::UIController& level) {
+    level_.reset(&level);
+    driver_.reset();
+    panelSeen_ = -1;
+    leaving_ = false;
+    bestProgress_ = 0;
+}
+
+void Autopilot::drive() {
+    platform::DrivingControls* controls = controls_.get();
+    platform::VehicleController* car = car_.get();
+    if (!controls || !car) return stop("the car or its controls went away", false);
+    driver_->drive(*car, *controls, platform::time().deltaTime);
+
+    const LineTracker& line = driver_->line();
+    if (line.progress() >= bestProgress_ + kHeadwayStep) {
+        bestProgress_ = line.progress();
+        headwayAt_ = platform::time().time;
+    }
+    if (platform::time().time - headwayAt_ > kNoHeadway) {
+        LineDriver::release(*controls);
+        stop(line.finished() ? "the level did not end after the line's last point" : "no headway", false);
+    }
+}
+
+void Autopilot::onEndPanel(bool complete) {
+    if (platform::DrivingControls* controls = controls_.get()) LineDriver::release(*controls);
+    const double now = platform::time().realtimeSinceStartup;
+    if (panelSeen_ < 0) panelSeen_ = now;
+    if (now - panelSeen_ < kPanelLook) return;
+    if (!complete) return stop("the level failed", false);
+    if (--levelsLeft_ == 0) return stop("level complete", true);
+    if (!pressButton(*level_->LevelCompleteP, "Next")) return stop("cannot press Next", false);
+    leaving_ = true;
+}
+
+bool Autopilot::pressButton(platform::GameObject& panel, const char* buttonName) {
+    const platform::Transform* button = panel.transform().find(buttonName);
+    return press(button ? pathOf(button->gameObject()) : pathOf(panel) + "/" + buttonName);
+}
+
+bool Autopilot::press(const std::string& path) {
+    // A button still coming in may refuse a press: try again after the gap.
+    pressedAt_ = platform::time().realtimeSinceStartup;
+    if (std::string why = platform::ui().press(path); !why.empty()) {
+        platform::logWarning("autopilot: cannot press " + path + ": " + why);
+        return false;
+    }
+    return true;
+}
+
+void Autopilot::stop(std::string why, bool success) {
+    finished_ = true;
+    succeeded_ = success;
+    why_ = std::move(why);
+}
+
+std::string Autopilot::report() const {
+    std::string text = finished_ ? why_ : "still driving";
+    if (driver_) {
+        char distance[64];
+        std::snprintf(distance, sizeof distance, "; %.0f of %.0f m of the line", driver_->line().progress(),
+                      driver_->line().length());
+        text += distance;
+        if (driver_->backOffs() > 0) text += ", backed off " + std::to_string(driver_->backOffs()) + " times";
+    }
+    return text;
+}
+
+}  // namespace app

@@ -1,0 +1,69 @@
+#pragma once
+// The autopilot plays the level scene as a player would, with nothing a player lacks: from the
+// menu it presses Play, in the level scene it presses "Ok" on a start or brief panel that is up, waits out the intro and the tutorial,
+// drives the chosen car along the layout's racing line through the on-screen driving controls
+// (no teleporting, no help from the physics) and, once the level-complete panel has been up a
+// moment, presses its "Next" while it has levels left to play, or stops. A failed level, a car
+// that makes no headway, or a layout without a racing line stops it too, and its report says
+// which: it never claims a level it did not finish.
+//
+// It relies on the level scene's panel controller for the panels, on the buttons' names ("Ok"
+// on the start and brief panels, "Next" on the level-complete panel, the menu's "Canvas/Play")
+// and on the RacingLine of the active layout.
+#include <optional>
+#include <string>
+
+#include "app/line_driver.hpp"
+#include "platform/core/object.hpp"
+
+namespace game {
+class UIController;
+}
+
+namespace platform {
+class DrivingControls;
+class GameObject;
+class VehicleController;
+}
+
+namespace app {
+
+class Autopilot {
+public:
+    // Levels to play in a row (pressing "Next" between them), at least one.
+    explicit Autopilot(int levels = 1);
+
+    // Looks at the game and works the controls; call before each frame.
+    void beforeFrame();
+    // Done: the levels are played, a level failed, or it gave up. The app may stop.
+    [[nodiscard]] bool finished() const { return finished_; }
+    // Every level it set out to play ended on the complete panel.
+    [[nodiscard]] bool succeeded() const { return succeeded_; }
+    // How the drive went, one line: how far along the line it got, why it stopped.
+    [[nodiscard]] std::string report() const;
+
+private:
+    void startLevel(game::UIController& level);
+    // Presses a button by its scene path, as a tap would; false (and a warning) when it cannot.
+    bool press(const std::string& path);
+    bool pressButton(platform::GameObject& panel, const char* buttonName);
+    void onEndPanel(bool complete);
+    void drive();
+    void stop(std::string why, bool success);
+
+    int levelsLeft_;
+    platform::Ref<game::UIController> level_;  // the level scene now played
+    std::optional<LineDriver> driver_;         // from the first frame the player has control
+    platform::Ref<platform::DrivingControls> controls_;
+    platform::Ref<platform::VehicleController> car_;
+    double panelSeen_ = -1;                    // real time the end panel came up
+    double pressedAt_ = -1;                    // real time of the last button pressed
+    bool leaving_ = false;                     // "Next" pressed: the next level is loading
+    float bestProgress_ = 0;                   // metres along the line
+    double headwayAt_ = 0;                     // game time the car last got further
+    bool finished_ = false;
+    bool succeeded_ = false;
+    std::string why_;
+};
+
+}  // namespace app
