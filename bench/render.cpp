@@ -1,7 +1,8 @@
 // Frame time of the renderer: 1,000 meshes (props of every primitive and car parts, a quarter
 // of them casting into the shadow box) with a sun, eight street lights, fog and the day sky,
-// at 1280 x 720 on the offscreen driver (Mesa's software GL here). Reports the median and the
-// 99th percentile of the frame times next to the mean.
+// at 1280 x 720 on the offscreen driver (Mesa's software GL here), with 4x multisampling (the
+// default) and without. Reports the median and the 99th percentile of the frame times next to
+// the mean. Mesa spreads the drawing over threads: LP_NUM_THREADS=0 measures it on one core.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -53,11 +54,12 @@ void buildThousandMeshes(platform::Scene& s) {
 
 void renderFrame(benchmark::State& state) {
     skytest::TestApp app(skytest::offscreenConfig(1280, 720));
-    const auto* renderer = app.engine().module<platform::Renderer>();
+    auto* renderer = app.engine().module<platform::Renderer>();
     if (!renderer->hasWindow()) {
         state.SkipWithError(("no window: " + renderer->windowError()).c_str());
         return;
     }
+    renderer->setMultisampling(int(state.range(0)));
     app.loadBuilt(buildThousandMeshes);
     app.step(5);  // uploads and first frames out of the way
     std::vector<double> ms;
@@ -71,7 +73,7 @@ void renderFrame(benchmark::State& state) {
     state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
     state.counters["draw_calls"] = renderer->drawCalls();
 }
-BENCHMARK(renderFrame)->Unit(benchmark::kMillisecond)->MinTime(5.0);
+BENCHMARK(renderFrame)->ArgName("msaa")->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(5.0);
 
 }  // namespace
 

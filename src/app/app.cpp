@@ -129,10 +129,12 @@ int runApp(const Options& options) {
         clock = std::move(m);
     }
     platform::Engine engine(config, std::move(clock));
-    if (const auto* renderer = engine.module<platform::Renderer>(); renderer && !renderer->windowError().empty()) {
+    auto* renderer = engine.module<platform::Renderer>();
+    if (!renderer->windowError().empty()) {
         std::fprintf(stderr, "skyramp: %s (try --headless)\n", renderer->windowError().c_str());
         return 2;
     }
+    renderer->setMultisampling(options.msaa);
     platform::addSceneFiles(engine.scenes(), assetsDir);
     openFirstScene(engine, options);
 

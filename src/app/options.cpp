@@ -46,6 +46,12 @@ const std::map<std::string, Flag>& flags() {
              o.height = int(n);
              return std::string();
          }}},
+        {"--msaa", {"N", "samples a pixel for smooth edges: 0 (off, fastest), 2, 4 (default) or 8", [](Options& o, const std::string& v) {
+             long long n;
+             if (!parseInt(v, n) || (n != 0 && n != 2 && n != 4 && n != 8)) return std::string("expects 0, 2, 4 or 8");
+             o.msaa = int(n);
+             return std::string();
+         }}},
         {"--fullscreen", {nullptr, "start full screen (F11 or Alt+Enter switches)", [](Options& o, const std::string&) { o.fullscreen = true; return std::string(); }}},
         {"--seconds", {"S", "stop after S seconds of game time", [](Options& o, const std::string& v) {
              double d;

@@ -23,6 +23,7 @@ struct Options {
     int width = 1280;                   // window size
     int height = 720;
     bool fullscreen = false;
+    int msaa = 4;                       // samples a pixel
     std::optional<double> seconds;      // stop after this much game time
     std::optional<long long> frames;    // stop after this many frames
     std::optional<double> fixedDt;      // every frame advances the clock by exactly this

@@ -17,6 +17,20 @@ TEST(Options, ParsesValuesInBothSpellings) {
     EXPECT_EQ(r.options.logLevel, platform::LogLevel::Debug);
 }
 
+TEST(Options, WindowSizeFullScreenAndSmoothing) {
+    const auto plain = app::parseOptions({});
+    EXPECT_EQ(plain.options.width, 1280);
+    EXPECT_EQ(plain.options.height, 720);
+    EXPECT_FALSE(plain.options.fullscreen);
+    EXPECT_EQ(plain.options.msaa, 4);
+    const auto r = app::parseOptions({"--width", "800", "--height=480", "--fullscreen", "--msaa", "0"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.width, 800);
+    EXPECT_EQ(r.options.height, 480);
+    EXPECT_TRUE(r.options.fullscreen);
+    EXPECT_EQ(r.options.msaa, 0);
+}
+
 TEST(Options, BadInputNamesTheOption) {
     const struct {
         std::vector<std::string> args;
@@ -30,6 +44,10 @@ TEST(Options, BadInputNamesTheOption) {
         {{"--fixed-dt", "0"}, "--fixed-dt"},
         {{"--log-level", "loud"}, "--log-level"},
         {{"--headless=yes"}, "--headless"},
+        {{"--width", "0"}, "--width"},
+        {{"--height", "99999"}, "--height"},
+        {{"--width", "wide"}, "--width"},
+        {{"--msaa", "3"}, "--msaa"},
     };
     for (const auto& c : cases) {
         const auto r = app::parseOptions(c.args);

@@ -5,10 +5,14 @@
 
 #include "platform/camera/camera.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/input/input.hpp"
+#include "platform/render/lens_flare.hpp"
 #include "platform/render/light.hpp"
 #include "platform/render/mesh_filter.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/overlay.hpp"
+#include "platform/render/particle_system.hpp"
+#include "platform/render/renderer.hpp"
 #include "platform/render/render_settings.hpp"
 #include "platform/render/scene_sky.hpp"
 #include "render/offscreen.hpp"
@@ -199,6 +203,55 @@ TEST_F(Picture, ADentedMeshIsDrawnDented) {
         return n;
     };
     EXPECT_GT(lampPixels(dented), lampPixels(whole) * 2);
+}
+
+TEST_F(Picture, FlaresAndFireGlowWhereTheyAre) {
+    platform::LensFlare* flare = nullptr;
+    platform::ParticleSystem* fire = nullptr;
+    app.loadBuilt([&](platform::Scene& s) {
+        auto& cam = s.create("Camera");
+        cam.setTag("MainCamera");
+        cam.transform().setPosition({0, 6, -8});
+        cam.transform().lookAt({0, 0.5f, 0});
+        place(s, "plane", "black", {0, 0, 0}, {60, 1, 60});
+        platform::renderSettings().sunIntensity = 0.2f;
+        flare = &s.create("Headlight").addComponent<platform::LensFlare>();
+        flare->transform().setPosition({-2, 1, 0});
+        flare->transform().lookAt({0, 6, -8});  // shining at the camera
+        fire = &s.create("Fire").addComponent<platform::ParticleSystem>();
+        fire->effect = platform::ParticleEffect::Fire;
+        fire->transform().setPosition({2, 0.2f, 0});
+        fire->transform().setEulerAngles({-90, 0, 0});
+    });
+    app.stepSeconds(0.5);
+    // The flare stands left of the middle of the picture, the fire right of it, on black ground.
+    auto glow = [](const skytest::Image& img, int x0, int x1) {
+        int most = 0;
+        for (int y = 20; y < 100; ++y)
+            for (int x = x0; x < x1; ++x) most = std::max(most, brightness(img.at(x, y)));
+        return most;
+    };
+    skytest::Image img = shot();
+    const int flareOn = glow(img, 40, 75), fireOn = glow(img, 85, 120);
+    flare->setEnabled(false);
+    fire->stop(true);
+    img = shot();
+    EXPECT_GT(flareOn, glow(img, 40, 75) + 250);
+    EXPECT_GT(fireOn, glow(img, 85, 120) + 200);
+}
+
+TEST_F(Picture, F11AndAltEnterSwitchFullScreen) {
+    auto& renderer = *app.engine().module<platform::Renderer>();
+    auto& input = *app.engine().module<platform::Input>();
+    ASSERT_FALSE(renderer.fullscreen());
+    input.inject({platform::InputEvent::keyDown(platform::Key::F11), platform::InputEvent::keyUp(platform::Key::F11)});
+    app.step(2);
+    EXPECT_TRUE(renderer.fullscreen());
+    input.inject({platform::InputEvent::keyDown(platform::Key::LeftAlt), platform::InputEvent::keyDown(platform::Key::Enter)});
+    app.step(2);
+    EXPECT_FALSE(renderer.fullscreen());
+    EXPECT_EQ(platform::screenSize().width, 160) << "back to the window size it had";
+    EXPECT_EQ(platform::screenSize().height, 120);
 }
 
 }  // namespace

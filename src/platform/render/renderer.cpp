@@ -77,6 +77,15 @@ void Renderer::captureScreenshot(std::filesystem::path file) {
     pendingScreenshots_.push_back(std::move(file));
 }
 
+void Renderer::setMultisampling(int samples) {
+    if (samples != 0 && samples != 2 && samples != 4 && samples != 8) {
+        logWarning("renderer: " + std::to_string(samples) + " samples a pixel refused (0, 2, 4 or 8)");
+        return;
+    }
+    multisampling_ = samples;
+    if (gl_) gl_->setMultisampling(samples);
+}
+
 int Renderer::drawCalls() const { return gl_ ? gl_->drawCalls() : 0; }
 
 void Renderer::beginFrame() {

@@ -38,6 +38,11 @@ public:
     // black one of the screen's size.
     void captureScreenshot(std::filesystem::path file);
 
+    // Samples a pixel for smooth edges: 0 (off), 2, 4 (the default) or 8; the graphics driver
+    // may offer fewer. Software GL pays for it in full: a low-quality setting switches it off.
+    void setMultisampling(int samples);
+    [[nodiscard]] int multisampling() const { return multisampling_; }
+
     [[nodiscard]] long long framesDrawn() const { return framesDrawn_; }
     [[nodiscard]] int drawCalls() const;
 
@@ -56,6 +61,7 @@ private:
     std::vector<std::filesystem::path> pendingScreenshots_;
     ScreenSize windowedSize_;  // where leaving full screen goes back to
     bool headlessFullscreen_ = false;
+    int multisampling_ = 4;
     long long framesDrawn_ = 0;
 };
 

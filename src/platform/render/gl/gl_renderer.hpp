@@ -42,6 +42,7 @@ public:
     // Shows it in the window, scaled to fit.
     void present();
     [[nodiscard]] int drawCalls() const;
+    void setMultisampling(int samples) { target_.setSamples(samples); }
 
 private:
     explicit GlRenderer(std::unique_ptr<GlWindow> window);

@@ -42,13 +42,14 @@ unsigned makeRenderbuffer(GLenum format, int samples, int width, int height) {
 }  // namespace
 
 void RenderTarget::bind(int width, int height) {
-    if (!framebuffer_ || width != width_ || height != height_) {
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    const int samples = std::clamp(wantedSamples_, 0, int(maxSamples));
+    if (!framebuffer_ || width != width_ || height != height_ || samples != samples_) {
         release();
         width_ = width;
         height_ = height;
-        GLint maxSamples = 0;
-        glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-        samples_ = std::min(4, int(maxSamples));
+        samples_ = samples;
         color_ = makeRenderbuffer(GL_RGBA8, samples_, width, height);
         depth_ = makeRenderbuffer(GL_DEPTH_COMPONENT24, samples_, width, height);
         framebuffer_ = makeFramebuffer(color_, depth_, width, height);

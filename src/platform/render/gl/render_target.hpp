@@ -1,6 +1,6 @@
 #pragma once
-// The frame is drawn here, at the screen's size and with 4x multisampling (smooth edges on a
-// small screen), then resolved and shown in the window. Screenshots read the resolved picture,
+// The frame is drawn here, at the screen's size and multisampled (smooth edges on a small
+// screen), then resolved and shown in the window. Screenshots read the resolved picture,
 // so they have the screen's size whatever the window system does with the window.
 #include <cstdint>
 #include <vector>
@@ -14,6 +14,8 @@ public:
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
 
+    // Samples a pixel from the next bind on (0: none); the driver's maximum caps it.
+    void setSamples(int samples) { wantedSamples_ = samples; }
     // Makes (or remakes) the buffers for this size and draws into them from now on.
     void bind(int width, int height);
     // Resolves the multisampled picture; read and present show what was drawn until here.
@@ -32,7 +34,8 @@ private:
 
     unsigned framebuffer_ = 0, color_ = 0, depth_ = 0;  // multisampled, drawn into
     unsigned resolved_ = 0, resolvedColor_ = 0;          // one sample a pixel
-    int samples_ = 0;
+    int wantedSamples_ = 4;
+    int samples_ = -1;
     int width_ = 0, height_ = 0;
 };
 
