@@ -7,10 +7,16 @@
 namespace skytest {
 namespace {
 
-// Mesa's software driver keeps state that it frees only while loaded; SDL unloads it with each
-// window, which leak checkers then report. Holding it for the whole test run keeps them quiet.
-void holdSoftwareGlDriver() {
+// SDL loads the GL libraries with each window and udev with the game controllers, and unloads
+// them again. Mesa's software driver keeps state that it frees only while loaded (the leak
+// checker reports it otherwise), and unloaded libraries' thread-local storage can make the leak
+// checker crash at exit. Holding them for the whole run avoids the first and makes the second
+// rare (it still happens now and then on a heavily loaded machine).
+void holdLibraries() {
     static const bool held = [] {
+        for (const char* soname : {"libEGL.so.1", "libEGL_mesa.so.0", "libGLdispatch.so.0", "libglapi.so.0", "libGL.so.1",
+                                   "libudev.so.1"})
+            dlopen(soname, RTLD_NOW | RTLD_NODELETE);
         for (const char* path : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib/aarch64-linux-gnu/dri/swrast_dri.so",
                                  "/usr/lib64/dri/swrast_dri.so", "/usr/lib/dri/swrast_dri.so"})
             if (dlopen(path, RTLD_NOW | RTLD_NODELETE)) return true;
@@ -24,7 +30,7 @@ void holdSoftwareGlDriver() {
 platform::EngineConfig offscreenConfig(int width, int height) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound card needed (nor its complaints)
-    holdSoftwareGlDriver();
+    holdLibraries();
     platform::EngineConfig config;
     config.headless = false;
     config.width = width;
