@@ -121,9 +121,9 @@ TEST(Intro, ACheckpointRestartHidesThePassedCheckpoint) {
     LevelFixture fx(1, 0, [] {
         game::GameManagerScript::lifeUsed = 1;
         game::GameManagerScript::checkpointactive = true;
-        game::GameManagerScript::checkpointname = "FinishGate";
+        game::GameManagerScript::checkpointname = "L01Checkpoint1";
     });
-    EXPECT_FALSE(fx.object("Track/FinishGate").activeSelf());
+    EXPECT_FALSE(fx.object("Layout01/Gates/L01Checkpoint1").activeSelf());
 }
 
 }  // namespace
