@@ -38,6 +38,17 @@ std::vector<std::string> oneFrame(skytest::TestApp& app) {
 
 using Calls = std::vector<std::string>;
 
+class Starter : public platform::Component {
+public:
+    std::string label;
+    platform::Component* enableOnStart = nullptr;
+    void start() override {
+        gCalls.push_back(label + ".start");
+        if (enableOnStart) enableOnStart->setEnabled(true);
+    }
+    void update() override { gCalls.push_back(label + ".update"); }
+};
+
 TEST(FrameHooks, RunInCreationOrderThroughAddsDestroysAndLoads) {
     skytest::TestApp app;
     platform::GameObject* first = nullptr;
@@ -61,6 +72,30 @@ TEST(FrameHooks, RunInCreationOrderThroughAddsDestroysAndLoads) {
     platform::dontDestroyOnLoad(keeper);
     app.loadBuilt([](platform::Scene& s) { add<Ticker>(s.create("New"), "n"); }, "next");
     EXPECT_EQ(oneFrame(app), (Calls{"k.update", "n.update", "k.late", "n.late"}));
+}
+
+TEST(FrameHooks, AComponentStartsOnceBeforeItsFirstUpdateHoweverItIsEnabled) {
+    skytest::TestApp app;
+    Starter *late = nullptr, *hidden = nullptr, *chained = nullptr;
+    platform::GameObject* holder = nullptr;
+    app.loadBuilt([&](platform::Scene& s) {
+        late = &add<Starter>(s.create("Late"), "late");
+        late->setEnabled(false);
+        holder = &s.create("Holder");
+        hidden = &add<Starter>(s.create("Hidden", &holder->transform()), "hidden");
+        holder->setActive(false);
+        chained = &add<Starter>(s.create("Chained"), "chained");
+        chained->setEnabled(false);
+    });
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(oneFrame(app), Calls{});  // nothing enabled, nothing starts
+    late->enableOnStart = chained;  // enabled by another's start: it starts in that same pass
+    late->setEnabled(true);
+    EXPECT_EQ(oneFrame(app), (Calls{"late.start", "chained.start", "late.update", "chained.update"}));
+    holder->setActive(true);
+    EXPECT_EQ(oneFrame(app), (Calls{"hidden.start", "late.update", "hidden.update", "chained.update"}));
+    late->setEnabled(false);
+    late->setEnabled(true);  // enabled again: no second start
+    EXPECT_EQ(oneFrame(app), (Calls{"late.update", "hidden.update", "chained.update"}));
 }
 
 }  // namespace

@@ -29,12 +29,18 @@ void Component::setEnabled(bool enabled) {
             awoken_ = true;
             awake();
         }
-        enableCalled_ = true;
-        onEnable();
+        callOnEnable();
     } else if (!enabled && enableCalled_) {
         enableCalled_ = false;
         onDisable();
     }
+}
+
+void Component::callOnEnable() {
+    enableCalled_ = true;
+    // The frame looks for components to start only after something was enabled.
+    if (!started_ && owner_ && owner_->scene()) owner_->scene()->markStartsDue();
+    onEnable();
 }
 
 bool Component::startSequence(Sequence sequence) {

@@ -79,6 +79,8 @@ private:
     const TypeInfo* type_ = nullptr;
     unsigned hooks_ = kUpdate | kFixedUpdate | kLateUpdate;
     bool enabled_ = true;
+    // onEnable with its bookkeeping: every path that enables a component comes through here.
+    void callOnEnable();
     bool awoken_ = false;
     bool enableCalled_ = false;  // onEnable ran and onDisable has not
     bool started_ = false;

@@ -109,6 +109,7 @@ void Engine::readClock() {
 }
 
 void Engine::runStarts() {
+    if (!scene_.takeStartsDue()) return;
     const auto& comps = scene_.components();
     for (size_t i = 0, n = comps.size(); i < n; ++i) {
         Component* c = comps[i];

@@ -45,8 +45,7 @@ void GameObject::propagateActivity(bool nowActive) {
                 c.awake();
             }
             if (c.enabled_ && !c.enableCalled_ && activeInHierarchy()) {
-                c.enableCalled_ = true;
-                c.onEnable();
+                c.callOnEnable();
             }
         } else {
             if (c.enableCalled_) {
@@ -73,8 +72,7 @@ Component& GameObject::attach(std::unique_ptr<Component> component, unsigned hoo
         c.awoken_ = true;
         c.awake();
         if (c.enabled_ && !c.enableCalled_ && activeInHierarchy() && !c.destroying_) {
-            c.enableCalled_ = true;
-            c.onEnable();
+            c.callOnEnable();
         }
     }
     return c;

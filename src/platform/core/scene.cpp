@@ -62,8 +62,7 @@ void Scene::runLifecycle() {
         c.awoken_ = true;
         c.awake();
         if (c.enabled_ && !c.enableCalled_ && obj.activeInHierarchy() && !c.destroying_) {
-            c.enableCalled_ = true;
-            c.onEnable();
+            c.callOnEnable();
         }
     }
     unawoken_.clear();

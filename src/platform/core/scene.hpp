@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/game_object.hpp"
@@ -75,6 +76,9 @@ public:
     void unloadNonPersistent();           // a scene load: every object not kept is destroyed now
     void destroyAll();                    // app exit
     void registerComponent(Component& c);
+    // Set when a component not yet started is enabled; the frame's starts take and clear it.
+    void markStartsDue() { startsDue_ = true; }
+    [[nodiscard]] bool takeStartsDue() { return std::exchange(startsDue_, false); }
 
 private:
     friend class GameObject;
@@ -104,6 +108,7 @@ private:
     };
     std::vector<PendingDestroy> pendingDestroys_;
     bool sweepNeeded_ = false;
+    bool startsDue_ = false;
     bool live_;
 };
 
