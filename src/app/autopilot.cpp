@@ -82,7 +82,7 @@ void Autopilot::beforeFrame() {
         driver_.emplace(std::move(*line));
         headwayAt_ = platform::time().time;
     }
-    if (driver_ && platform::time().timeScale > 0) drive();
+    if (driver_ && !platform::paused() && platform::time().timeScale > 0) drive();
 }
 
 void Autopilot::startLevel(game::UIController& level) {

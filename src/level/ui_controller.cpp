@@ -41,8 +41,6 @@ void show(const platform::Ref<GameObject>& object, bool visible) {
     if (object) object->setActive(visible);
 }
 
-void setTimeScale(float scale) { platform::time().timeScale = scale; }
-
 std::string levelValue(int level) { return "Level" + std::to_string(level); }
 
 }  // namespace
@@ -227,7 +225,7 @@ void UIController::HintOk() {
 
 void UIController::StartLevel() {
     playClick();
-    setTimeScale(1);
+    freeze_.release();
     show(InGameUI, true);
     if (tut && TutorialPanel) startSequence(Tutorial());
     show(levelStartPanel, false);
@@ -235,11 +233,11 @@ void UIController::StartLevel() {
 
 void UIController::BriefEndOk() {
     show(MideBriefPanel, false);
-    setTimeScale(1);
+    freeze_.release();
 }
 
 void UIController::StartLevelsub() {
-    setTimeScale(1);
+    freeze_.release();
     setMainCameraListener(true);
     show(InGameUI, true);
     show(PausePanel, false);
@@ -248,7 +246,7 @@ void UIController::StartLevelsub() {
 platform::Sequence UIController::Tutorial() {
     tut = false;
     co_await platform::waitRealtime(0.5f);
-    setTimeScale(0);
+    freeze_.take();
     show(TutorialPanel, true);
     show(throttle, true);
     co_await platform::waitRealtime(3.0f);
@@ -260,7 +258,7 @@ platform::Sequence UIController::Tutorial() {
     co_await platform::waitRealtime(3.0f);
     show(tilt, false);
     show(TutorialPanel, false);
-    setTimeScale(1);
+    freeze_.release();
 }
 
 // ---- pause -------------------------------------------------------------------------------------
@@ -268,7 +266,7 @@ platform::Sequence UIController::Tutorial() {
 void UIController::PauseGame() {
     startSequence(HideSmartBanner());
     playClick();
-    setTimeScale(0);
+    freeze_.take();
     platform::AudioListener::setVolume(0);
     setMainCameraListener(false);
     show(InGameUI, false);
@@ -290,7 +288,7 @@ platform::Sequence UIController::PauseAd() {
 void UIController::ResumeGame() {
     platform::AudioListener::setVolume(1);
     playClick();
-    setTimeScale(1);
+    freeze_.release();
     setMainCameraListener(true);
     show(InGameUI, true);
     show(PausePanel, false);
@@ -323,7 +321,7 @@ void UIController::Restart() {
     platform::AudioListener::setVolume(1);
     if (AudioManager::Instance) AudioManager::Instance->StopGamePlayMusic();
     playClick();
-    setTimeScale(1);
+    freeze_.release();
     platform::sceneManager().loadScene(kLevelScene);
     show(loading, true);
     logProgress("Restart");
@@ -336,7 +334,7 @@ void UIController::BackToMM() {
     hideBannerNow();
     show(loading, true);
     playClick();
-    setTimeScale(1);
+    freeze_.release();
     MMController::DirectLS = true;
     logProgress("BackToMainMenu");
     platform::sceneManager().loadScene(kMenuScene);
@@ -348,7 +346,7 @@ void UIController::LoadNextLevel() {
     platform::AudioListener::setVolume(0);
     hideBannerNow();
     show(loading, true);
-    setTimeScale(1);
+    freeze_.release();
     startSequence(LoadingLevel());
     logProgress("NextLevel");
 }
@@ -364,7 +362,7 @@ platform::Sequence UIController::LoadingLevel() {
 void UIController::LevelComlete() {
     startSequence(HideSmartBanner());
     platform::AudioListener::setVolume(0);
-    setTimeScale(0);
+    freeze_.take();
     show(LevelCompleteP, true);
     show(InGameUI, false);
     SetLevelCompleteCoins();
@@ -396,7 +394,7 @@ platform::Sequence UIController::GameplayAd() {
 void UIController::LevelFailed() {
     startSequence(HideSmartBanner());
     platform::AudioListener::setVolume(0);
-    setTimeScale(0);
+    freeze_.take();
     show(LevelFailedP, true);
     show(InGameUI, false);
     logProgress("Failed");

@@ -9,6 +9,7 @@
 // open when shown). Its own object carries the button-click sound.
 #include "platform/core/component.hpp"
 #include "platform/core/object.hpp"
+#include "platform/time/pause.hpp"
 
 namespace platform {
 template <class T>
@@ -104,6 +105,9 @@ private:
     void logProgress(const char* parameter);
     // The banner hide that start, resume, restart, next level and back to the menu do at once.
     static void hideBannerNow();
+
+    // Taken while a panel of this controller (pause, tutorial, start, outcome) freezes the game.
+    platform::PauseHold freeze_;
 };
 
 }  // namespace game

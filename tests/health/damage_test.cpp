@@ -73,7 +73,7 @@ TEST(Damage, PlayerCrashLeadsWhereTheCheckpointAndLivesSay) {
             continue;  // the rig's objects went with the old scene
         }
         EXPECT_EQ(rig.ui->LevelFailedP->activeSelf(), c.then == Then::ReviveOffer || c.then == Then::Failed);
-        EXPECT_EQ(rig.app.time().timeScale, c.then == Then::Playing ? 1 : 0);
+        EXPECT_EQ(platform::paused(), c.then != Then::Playing);
     }
 }
 

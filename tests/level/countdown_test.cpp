@@ -85,7 +85,7 @@ TEST(Countdown, FailsWhenTheDisplayReachesZeroNotTheClock) {
     EXPECT_FALSE(failed.activeSelf());
     t.fx.app().stepSeconds(0.2);
     EXPECT_TRUE(failed.activeSelf());
-    EXPECT_EQ(t.fx.app().time().timeScale, 0);
+    EXPECT_TRUE(platform::paused());
 }
 
 TEST(Countdown, TimeOutBlowsTheCarUpOnceWhenTheLevelSaysSo) {

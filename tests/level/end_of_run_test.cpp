@@ -55,7 +55,7 @@ TEST(EndOfRun, CompletionFirstWinsOverATimeOut) {
     EXPECT_TRUE(fx.ui().LevelCompleteP->activeSelf());
     EXPECT_FALSE(fx.ui().LevelFailedP->activeSelf());
     EXPECT_FALSE(fx.ui().InGameUI->activeSelf());
-    EXPECT_EQ(fx.app().time().timeScale, 0);
+    EXPECT_TRUE(platform::paused());
     EXPECT_EQ(platform::AudioListener::volume(), 0);
 }
 
@@ -102,7 +102,7 @@ TEST(EndOfRun, NextLevelStoresTheFollowingNumberAndReloadsTheLevelScene) {
         EXPECT_EQ(platform::store().getInt(progress::kCurrentLevel, 1), c.to);
         EXPECT_EQ(game::GameManagerScript::lifeUsed, 0);
         EXPECT_TRUE(fx.ui().loading->activeSelf());
-        EXPECT_EQ(fx.app().time().timeScale, 1);
+        EXPECT_FALSE(platform::paused());
         EXPECT_TRUE(logged("NextLevel", "Level" + std::to_string(c.from)));
 
         // The scene loads after a second of real time.
@@ -120,7 +120,7 @@ TEST(EndOfRun, RestartAndMenuUnfreezeAndLoadTheirScenes) {
     LevelFixture fx(5);
     fx.ui().LevelFailed();
     fx.ui().Restart();
-    EXPECT_EQ(fx.app().time().timeScale, 1);
+    EXPECT_FALSE(platform::paused());
     EXPECT_EQ(platform::AudioListener::volume(), 1);
     fx.app().step(2);
     EXPECT_EQ(fx.app().engine().scenes().activeIndex(), 1);

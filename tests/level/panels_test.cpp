@@ -36,7 +36,7 @@ TEST(Panels, PauseFreezesTheCountdownAndMutesResumeRestoresFullVolume) {
     platform::AudioListener::setVolume(0);  // whatever it was before
 
     ui.PauseGame();
-    EXPECT_EQ(fx.app().time().timeScale, 0);
+    EXPECT_TRUE(platform::paused());
     EXPECT_EQ(platform::AudioListener::volume(), 0);
     EXPECT_TRUE(ui.PausePanel->activeSelf());
     EXPECT_FALSE(ui.InGameUI->activeSelf());
@@ -46,7 +46,7 @@ TEST(Panels, PauseFreezesTheCountdownAndMutesResumeRestoresFullVolume) {
     EXPECT_EQ(gm.Level_clockTime, frozen);
 
     ui.ResumeGame();
-    EXPECT_EQ(fx.app().time().timeScale, 1);
+    EXPECT_FALSE(platform::paused());
     EXPECT_EQ(platform::AudioListener::volume(), 1);
     EXPECT_FALSE(ui.PausePanel->activeSelf());
     EXPECT_TRUE(ui.InGameUI->activeSelf());
@@ -112,7 +112,7 @@ TEST(Panels, TheTutorialFreezesTheGameOncePerRun) {
     auto& ui = fx.ui();
     ui.StartLevel();
     fx.app().stepSeconds(0.6);
-    EXPECT_EQ(fx.app().time().timeScale, 0);
+    EXPECT_TRUE(platform::paused());
     EXPECT_TRUE(ui.throttle->activeSelf());
     fx.app().stepSeconds(3);
     EXPECT_TRUE(ui.airbrakes->activeSelf());
@@ -120,7 +120,7 @@ TEST(Panels, TheTutorialFreezesTheGameOncePerRun) {
     EXPECT_TRUE(ui.tilt->activeSelf());
     fx.app().stepSeconds(3);
     EXPECT_FALSE(ui.TutorialPanel->activeSelf());
-    EXPECT_EQ(fx.app().time().timeScale, 1);
+    EXPECT_FALSE(platform::paused());
     EXPECT_FALSE(game::UIController::tut);
     ui.StartLevel();
     fx.app().stepSeconds(1);

@@ -31,6 +31,8 @@ Engine& engine() { return *gCurrent; }
 
 Time& time() { return gCurrent->time(); }
 
+Pause& pause() { return gCurrent->pause(); }
+
 Engine::Engine(EngineConfig config, std::unique_ptr<Clock> clock)
     : config_(std::move(config)), clock_(clock ? std::move(clock) : std::make_unique<RealClock>()), previous_(gCurrent) {
     gCurrent = this;
@@ -104,7 +106,9 @@ void Engine::readClock() {
     time_.realtimeSinceStartup += real;
     time_.unscaledDeltaTime = float(std::min(real, double(time_.maximumDeltaTime)));
     time_.unscaledTime += time_.unscaledDeltaTime;
-    time_.deltaTime = time_.unscaledDeltaTime * std::max(0.0f, time_.timeScale);
+    // A pause hold stops game time whatever the time scale says.
+    const float scale = pause_.active() ? 0.0f : std::max(0.0f, time_.timeScale);
+    time_.deltaTime = time_.unscaledDeltaTime * scale;
     time_.time += time_.deltaTime;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/time/clock.hpp"
+#include "platform/time/pause.hpp"
 #include "platform/time/sequence_scheduler.hpp"
 #include "platform/time/time.hpp"
 
@@ -42,6 +43,7 @@ public:
     [[nodiscard]] bool quitRequested() const { return quitRequested_; }
 
     [[nodiscard]] Time& time() { return time_; }
+    [[nodiscard]] Pause& pause() { return pause_; }
     [[nodiscard]] Scene& scene() { return scene_; }
     [[nodiscard]] SceneManager& scenes() { return scenes_; }
     [[nodiscard]] SequenceScheduler& scheduler() { return scheduler_; }
@@ -66,6 +68,7 @@ private:
     EngineConfig config_;
     std::unique_ptr<Clock> clock_;
     Time time_;
+    Pause pause_;
     SequenceScheduler scheduler_{time_};
     Scene scene_;
     SceneManager scenes_;

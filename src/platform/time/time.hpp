@@ -10,7 +10,7 @@ struct Time {
     float unscaledTime = 0;
     float fixedTime = 0;           // game time of the current fixed step
     float fixedDeltaTime = 0.02f;
-    float timeScale = 1;
+    float timeScale = 1;           // the game's speed while no pause hold is taken (pause.hpp)
     float maximumDeltaTime = 1.0f / 3.0f;
     double realtimeSinceStartup = 0;
     long long frameCount = 0;
