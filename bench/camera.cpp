@@ -5,7 +5,7 @@
 #include "platform/camera/camera.hpp"
 #include "platform/camera/camera_brain.hpp"
 #include "platform/camera/virtual_camera.hpp"
-#include "platform/vehicle/chase_camera.hpp"
+#include "platform/driving/chase_camera.hpp"
 #include "support/test_app.hpp"
 
 namespace {

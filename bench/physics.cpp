@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "platform/core/game_object.hpp"
+#include "platform/driving/vehicle_controller.hpp"
 #include "platform/physics/mesh_collider.hpp"
 #include "platform/physics/rigidbody.hpp"
-#include "platform/vehicle/vehicle_controller.hpp"
 #include "support/physics_scene.hpp"
 #include "support/test_app.hpp"
 #include "support/vehicle_scene.hpp"

@@ -11,9 +11,9 @@
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/driving/driving_controls.hpp"
+#include "platform/driving/vehicle_controller.hpp"
 #include "platform/ui/ui_system.hpp"
-#include "platform/vehicle/driving_controls.hpp"
-#include "platform/vehicle/vehicle_controller.hpp"
 
 namespace app {
 

@@ -8,10 +8,10 @@
 #include <sstream>
 
 #include "platform/core/engine.hpp"
+#include "platform/driving/driving_controls.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/store/settings_store.hpp"
-#include "platform/vehicle/driving_controls.hpp"
 #include "platform/ui/ui_system.hpp"
 
 namespace app {

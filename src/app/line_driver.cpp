@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "platform/core/transform.hpp"
-#include "platform/vehicle/driving_controls.hpp"
-#include "platform/vehicle/vehicle_controller.hpp"
-#include "platform/vehicle/wheel.hpp"
+#include "platform/driving/driving_controls.hpp"
+#include "platform/driving/vehicle_controller.hpp"
+#include "platform/driving/wheel.hpp"
 
 namespace app {
 

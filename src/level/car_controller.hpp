@@ -4,7 +4,7 @@
 // runs the game's own reset check instead, each time the car touches something, and the
 // roll-over costs health (once per load of the level scene). The player's reset button is the
 // way back onto the wheels.
-#include "platform/vehicle/vehicle_controller.hpp"
+#include "platform/driving/vehicle_controller.hpp"
 
 namespace game {
 

@@ -12,13 +12,13 @@
 #include "platform/core/log.hpp"
 #include "platform/core/statics.hpp"
 #include "platform/core/type_registry.hpp"
+#include "platform/driving/chase_camera.hpp"
 #include "platform/physics/mesh_collider.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/store/settings_store.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
-#include "platform/vehicle/chase_camera.hpp"
 #include "progress/stored_keys.hpp"
 
 namespace game {

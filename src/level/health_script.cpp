@@ -12,14 +12,14 @@
 #include "platform/camera/camera_brain.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/type_registry.hpp"
+#include "platform/driving/ai_driver.hpp"
+#include "platform/driving/vehicle_controller.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/collision.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/ui/image.hpp"
-#include "platform/vehicle/ai_driver.hpp"
-#include "platform/vehicle/vehicle_controller.hpp"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 // controls, buttons or keys, reach the air control through the panel controller's
 // RotateAngelCar: their value while held, 0 once released.
 #include "platform/core/object.hpp"
-#include "platform/vehicle/driving_controls.hpp"
+#include "platform/driving/driving_controls.hpp"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 // open when shown). Its own object carries the button-click sound.
 #include "platform/core/component.hpp"
 #include "platform/core/object.hpp"
-#include "platform/time/pause.hpp"
+#include "platform/core/pause.hpp"
 
 namespace platform {
 template <class T>

@@ -1,7 +1,7 @@
 #include "vehicles/air_check.hpp"
 
-#include "platform/vehicle/vehicle_controller.hpp"
-#include "platform/vehicle/wheel.hpp"
+#include "platform/driving/vehicle_controller.hpp"
+#include "platform/driving/wheel.hpp"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/time.hpp"
 #include "platform/core/type_registry.hpp"
+#include "platform/driving/vehicle_controller.hpp"
 #include "platform/physics/rigidbody.hpp"
-#include "platform/time/time.hpp"
-#include "platform/vehicle/vehicle_controller.hpp"
 #include "vehicles/air_check.hpp"
 
 namespace game {

@@ -3,12 +3,12 @@
 #include "level/health_script.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/time.hpp"
 #include "platform/core/type_registry.hpp"
 #include "platform/data/build_settings.hpp"
+#include "platform/driving/vehicle_controller.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/physics/rigidbody.hpp"
-#include "platform/time/time.hpp"
-#include "platform/vehicle/vehicle_controller.hpp"
 #include "vehicles/air_check.hpp"
 
 namespace game {

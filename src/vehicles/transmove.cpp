@@ -1,8 +1,8 @@
 #include "vehicles/transmove.hpp"
 
 #include "platform/core/game_object.hpp"
+#include "platform/core/time.hpp"
 #include "platform/core/type_registry.hpp"
-#include "platform/time/time.hpp"
 
 namespace game {
 

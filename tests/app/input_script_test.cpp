@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "app/input_script.hpp"
+#include "platform/driving/driving_controls.hpp"
 #include "platform/input/input.hpp"
 #include "platform/store/settings_store.hpp"
-#include "platform/vehicle/driving_controls.hpp"
 #include "support/ui_builder.hpp"
 
 namespace {

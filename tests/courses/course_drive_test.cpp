@@ -12,9 +12,9 @@
 #include "level/racing_line.hpp"
 #include "level/ui_controller.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/driving/driving_controls.hpp"
+#include "platform/driving/vehicle_controller.hpp"
 #include "platform/store/settings_store.hpp"
-#include "platform/vehicle/driving_controls.hpp"
-#include "platform/vehicle/vehicle_controller.hpp"
 #include "progress/stored_keys.hpp"
 #include "support/level_fixture.hpp"
 

@@ -2,7 +2,7 @@
 // binary, as a player would, and the store then holds what completing a level writes.
 #include <gtest/gtest.h>
 
-#include "e2e/game_run.hpp"
+#include "game_run.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "e2e/game_run.hpp"
+#include "game_run.hpp"
 
 #include <fcntl.h>
 #include <spawn.h>

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "e2e/game_run.hpp"
+#include "game_run.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {

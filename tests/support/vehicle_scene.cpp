@@ -1,10 +1,10 @@
 #include "support/vehicle_scene.hpp"
 
 #include "platform/core/game_object.hpp"
+#include "platform/driving/vehicle_controller.hpp"
+#include "platform/driving/wheel.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/rigidbody.hpp"
-#include "platform/vehicle/vehicle_controller.hpp"
-#include "platform/vehicle/wheel.hpp"
 
 namespace skytest {
 

@@ -6,7 +6,7 @@
 // A tween plays while it is enabled: enabling it starts or resumes it, and a Once tween that
 // reaches its end applies its last value, disables itself and runs onFinished. Loop starts
 // over, PingPong turns round. Game time stands still at time scale 0; real time does not.
-#include "platform/anim/animation_curve.hpp"
+#include "platform/core/animation_curve.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/event.hpp"
 #include "platform/core/type_registry.hpp"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/object.hpp"
-#include "platform/time/sequence.hpp"
+#include "platform/core/sequence.hpp"
 
 namespace platform {
 

@@ -7,13 +7,13 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/core/clock.hpp"
 #include "platform/core/module.hpp"
+#include "platform/core/pause.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_manager.hpp"
-#include "platform/time/clock.hpp"
-#include "platform/time/pause.hpp"
-#include "platform/time/sequence_scheduler.hpp"
-#include "platform/time/time.hpp"
+#include "platform/core/sequence_scheduler.hpp"
+#include "platform/core/time.hpp"
 
 namespace platform {
 

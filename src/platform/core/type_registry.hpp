@@ -11,7 +11,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/anim/animation_curve.hpp"
+#include "platform/core/animation_curve.hpp"
 #include "platform/core/asset_name.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/event.hpp"

@@ -6,8 +6,8 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/screen_size.hpp"
 #include "platform/input/sdl_input_source.hpp"
-#include "platform/render/screen.hpp"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/core/log.hpp"
-#include "platform/render/screen.hpp"
+#include "platform/core/screen_size.hpp"
 
 namespace platform {
 

@@ -6,7 +6,6 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
-#include "platform/input/input.hpp"
 #include "platform/render/gl/gl_renderer.hpp"
 #include "platform/render/overlay.hpp"
 #include "platform/render/png_file.hpp"
@@ -87,13 +86,6 @@ void Renderer::setMultisampling(int samples) {
 }
 
 int Renderer::drawCalls() const { return gl_ ? gl_->drawCalls() : 0; }
-
-void Renderer::beginFrame() {
-    if (!gl_) return;
-    const Input& keys = input();
-    const bool alt = keys.key(Key::LeftAlt) || keys.key(Key::RightAlt);
-    if (keys.keyDown(Key::F11) || (alt && keys.keyDown(Key::Enter))) toggleFullscreen();
-}
 
 void Renderer::sceneUnloading() {
     // Each scene brings its own sky (SceneSky); one without starts from the day sky.

@@ -46,8 +46,6 @@ public:
     [[nodiscard]] long long framesDrawn() const { return framesDrawn_; }
     [[nodiscard]] int drawCalls() const;
 
-    // F11 or Alt+Enter switch full screen.
-    void beginFrame() override;
     void sceneUnloading() override;
     void render() override;
 

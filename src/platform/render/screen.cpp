@@ -4,13 +4,6 @@
 #include "platform/render/renderer.hpp"
 
 namespace platform {
-namespace {
-ScreenSize gScreen;
-}
-
-ScreenSize screenSize() { return gScreen; }
-void setScreenSize(ScreenSize size) { gScreen = size; }
-
 void setResolution(int width, int height, bool fullscreen) {
     engine().module<Renderer>()->setResolution(width, height, fullscreen);
 }
