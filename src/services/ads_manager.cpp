@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/statics.hpp"
+#include "platform/core/type_registry.hpp"
 #include "platform/services/network.hpp"
 
 namespace game {
@@ -14,6 +17,19 @@ const char* placementName(AdPlacement placement) {
     static constexpr const char* kNames[] = {"Default",  "MainMenu", "SelectionScene", "OnSuccess", "OnFailure",
                                              "OnPause",  "Gameplay", "AppExit",        "onReward"};
     return kNames[int(placement)];
+}
+
+void AdsManager::describe(platform::Describe<AdsManager>&) {}
+
+SKYRAMP_COMPONENT(AdsManager)
+
+void AdsManager::awake() {
+    if (Instance && Instance.get() != this) {
+        platform::destroy(gameObject());
+        return;
+    }
+    Instance = this;
+    platform::dontDestroyOnLoad(gameObject());
 }
 
 void AdsManager::SHOW_INTERTITIAL(AdPlacement placeHolder) {

@@ -1,16 +1,24 @@
 #pragma once
-// The ad facade as its callers see it. Every caller tests Instance for absence first and skips
-// its ad step when there is no facade; until the facade is built nothing sets Instance, so every
-// ad step of the game is skipped. The operations write the call to the debug log.
+// The ad facade. One live instance serves the whole run: the first one created keeps itself in
+// Instance and survives scene loads; a copy met in a later scene removes its object. Every
+// caller tests Instance for absence first and skips its ad step when there is no facade. The
+// operations write the call to the debug log.
 #include "platform/core/component.hpp"
 #include "platform/core/object.hpp"
 #include "services/ad_placement.hpp"
+
+namespace platform {
+template <class T>
+class Describe;
+}
 
 namespace game {
 
 class AdsManager : public platform::Component {
 public:
     inline static platform::Ref<AdsManager> Instance;
+
+    static void describe(platform::Describe<AdsManager>& d);
 
     void SHOW_INTERTITIAL(AdPlacement placeHolder);
     void SHOW_BANNER(AdPlacement placeHolder);
@@ -21,6 +29,8 @@ public:
     [[nodiscard]] static AdsManager* reachable();
 
     static void resetStatics() { Instance = nullptr; }
+
+    void awake() override;
 };
 
 }  // namespace game
