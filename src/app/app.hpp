@@ -1,5 +1,6 @@
 #pragma once
-// One run of the game from parsed options: the engine, the scene list, the frame loop.
+// One run of the game from parsed options: a one-job command (commands.hpp), or the game
+// launched (launch.hpp) and played by the driver (run_driver.hpp), then its result reported.
 #include "app/options.hpp"
 
 namespace app {

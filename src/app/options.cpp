@@ -7,6 +7,8 @@
 #include <map>
 #include <system_error>
 
+#include "platform/data/assets_folder.hpp"
+
 namespace app {
 namespace {
 
@@ -188,6 +190,14 @@ std::filesystem::path defaultDataDir() {
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "skyramp";
     return std::filesystem::current_path() / "skyramp-data";
+}
+
+std::filesystem::path dataFolder(const Options& options) {
+    return options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+}
+
+std::filesystem::path assetsFolder(const Options& options) {
+    return options.assetsDir.empty() ? platform::defaultAssetsDir() : options.assetsDir;
 }
 
 }  // namespace app

@@ -50,5 +50,8 @@ struct ParseResult {
 [[nodiscard]] std::string usageText();
 // $XDG_DATA_HOME/skyramp, or ~/.local/share/skyramp.
 [[nodiscard]] std::filesystem::path defaultDataDir();
+// The folders a run uses: the ones given, or the defaults.
+[[nodiscard]] std::filesystem::path dataFolder(const Options& options);
+[[nodiscard]] std::filesystem::path assetsFolder(const Options& options);
 
 }  // namespace app

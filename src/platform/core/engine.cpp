@@ -51,10 +51,6 @@ Engine::~Engine() {
     gCurrent = previous_;
 }
 
-void Engine::run() {
-    while (!quitRequested_) frame();
-}
-
 void Engine::frame() {
     // 1. A scene asked for last frame replaces the old one before anything else runs.
     applyPendingLoad();

@@ -37,8 +37,6 @@ public:
 
     // One frame in the fixed order (see DESIGN.md).
     void frame();
-    // Frames until quit is asked for.
-    void run();
     void quit() { quitRequested_ = true; }
     [[nodiscard]] bool quitRequested() const { return quitRequested_; }
 

@@ -1,0 +1,57 @@
+#include "app/commands.hpp"
+
+#include <cstdio>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/audio/audio_clip.hpp"
+#include "platform/audio/wav_writer.hpp"
+#include "platform/data/assets_folder.hpp"
+#include "platform/store/settings_store.hpp"
+
+namespace app {
+namespace {
+
+// --write-clips: every sound the game makes, as a WAV file.
+int writeClips(const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    for (const std::string& name : platform::clipNames()) {
+        const platform::AudioClip& clip = *platform::findClip(name);
+        const auto path = dir / (name + ".wav");
+        if (!platform::writeWav(path, clip.samples(), clip.channels(), platform::kAudioSampleRate)) {
+            std::fprintf(stderr, "skyramp: cannot write %s\n", path.c_str());
+            return 2;
+        }
+    }
+    return 0;
+}
+
+// --check-assets: every problem on its own line, then a summary.
+int checkAssetsFolder(const std::filesystem::path& assetsDir) {
+    const std::vector<std::string> problems = platform::checkAssets(assetsDir);
+    for (const std::string& p : problems) std::printf("%s\n", p.c_str());
+    std::fprintf(stderr, "skyramp: %zu problem%s in %s\n", problems.size(), problems.size() == 1 ? "" : "s",
+                 assetsDir.c_str());
+    return problems.empty() ? 0 : 1;
+}
+
+// --dump-store: the settings store as text. A data folder that was never used has nothing to
+// print: it is left without a store.
+int dumpStore(const std::filesystem::path& dataDir) {
+    if (std::filesystem::exists(dataDir / "settings.db"))
+        std::fputs(platform::SettingsStore(dataDir / "settings.db").dumpText().c_str(), stdout);
+    return 0;
+}
+
+}  // namespace
+
+std::optional<int> runCommand(const Options& options) {
+    if (!options.writeClipsDir.empty()) return writeClips(options.writeClipsDir);
+    if (options.checkAssets) return checkAssetsFolder(assetsFolder(options));
+    if (options.dumpStore) return dumpStore(dataFolder(options));
+    return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,72 @@
+#include "app/launch.hpp"
+
+#include <system_error>
+#include <utility>
+
+#include "level/game_manager_script.hpp"
+#include "platform/data/build_file.hpp"
+#include "platform/data/scene_loader.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/store/settings_store.hpp"
+#include "progress/stored_keys.hpp"
+
+namespace app {
+namespace {
+
+// The menu, or with --level/--car the level scene straight away (for testing a level).
+void openFirstScene(platform::Engine& engine, const Options& options) {
+    if (!options.level && !options.car) {
+        engine.scenes().loadScene(0);
+        return;
+    }
+    if (options.level) platform::store().setInt(progress::kCurrentLevel, *options.level);
+    if (options.car) game::GameManagerScript::CurrentCar_active = *options.car;
+    engine.scenes().loadScene(1);
+}
+
+}  // namespace
+
+Launch launchGame(const Options& options) {
+    Launch launch;
+    platform::EngineConfig config;
+    config.headless = options.headless;
+    config.assetsDir = assetsFolder(options);
+    config.width = options.width;
+    config.height = options.height;
+    config.fullscreen = options.fullscreen;
+    config.dataDir = dataFolder(options);
+
+    std::error_code ec;
+    std::filesystem::create_directories(config.dataDir, ec);
+    if (ec) {
+        launch.error = "cannot create the data folder " + config.dataDir.string() + ": " + ec.message();
+        return launch;
+    }
+    platform::BuildSettings build;
+    if (std::string error = platform::readBuildFile(config.assetsDir / "build.json", build); !error.empty()) {
+        launch.error = std::move(error);
+        return launch;
+    }
+    platform::setBuildSettings(std::move(build));
+
+    std::unique_ptr<platform::Clock> clock;
+    if (options.fixedDt) {
+        auto manual = std::make_unique<platform::ManualClock>();
+        launch.manualClock = manual.get();
+        clock = std::move(manual);
+    }
+    auto engine = std::make_unique<platform::Engine>(config, std::move(clock));
+    auto* renderer = engine->module<platform::Renderer>();
+    if (!renderer->windowError().empty()) {
+        launch.error = renderer->windowError() + " (try --headless)";
+        launch.manualClock = nullptr;
+        return launch;
+    }
+    renderer->setMultisampling(options.msaa);
+    platform::addSceneFiles(engine->scenes(), config.assetsDir);
+    openFirstScene(*engine, options);
+    launch.engine = std::move(engine);
+    return launch;
+}
+
+}  // namespace app

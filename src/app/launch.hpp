@@ -1,0 +1,21 @@
+#pragma once
+// Builds the engine a run plays in: the data folder, the build settings and the scene list, the
+// clock (a manual one with --fixed-dt), the window, and the first scene asked for.
+#include <memory>
+#include <string>
+
+#include "app/options.hpp"
+#include "platform/core/clock.hpp"
+#include "platform/core/engine.hpp"
+
+namespace app {
+
+struct Launch {
+    std::unique_ptr<platform::Engine> engine;      // none when the game cannot start
+    platform::ManualClock* manualClock = nullptr;  // the engine's clock with --fixed-dt
+    std::string error;                             // why the game cannot start
+};
+
+[[nodiscard]] Launch launchGame(const Options& options);
+
+}  // namespace app

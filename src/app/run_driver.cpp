@@ -1,0 +1,73 @@
+#include "app/run_driver.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "platform/core/clock.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/render/renderer.hpp"
+
+namespace app {
+
+RunDriver::RunDriver(const Options& options) : options_(options), screenshots_(options.screenshots) {
+    if (!options.script.empty()) {
+        ParsedScript parsed = loadScript(options.script);
+        if (!parsed.error.empty()) {
+            error_ = std::move(parsed.error);
+            return;
+        }
+        script_.emplace(std::move(parsed.commands), options.script.string());
+    }
+    // Screenshots are taken in time order, each once.
+    std::stable_sort(screenshots_.begin(), screenshots_.end(),
+                     [](const auto& a, const auto& b) { return a.seconds < b.seconds; });
+}
+
+int RunDriver::run(platform::Engine& engine, platform::ManualClock* manualClock) {
+    if (options_.autopilot) autopilot_.emplace(options_.autopilotLevels);
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kHeadlessFrame = std::chrono::microseconds(16667);
+    auto nextFrame = Clock::now();
+    while (!engine.quitRequested()) {
+        if (manualClock) manualClock->advance(*options_.fixedDt);
+        if (!beforeFrame(engine)) return 1;
+        engine.frame();
+        if (!manualClock && options_.headless) {
+            // Without a window there is no vsync to pace us: keep real-time runs near 60 fps.
+            nextFrame += kHeadlessFrame;
+            std::this_thread::sleep_until(nextFrame);
+        }
+        if (engine.time().frameCount == 1 && engine.scenes().activeIndex() < 0) {
+            std::fprintf(stderr, "skyramp: %s\n", engine.scenes().lastError().c_str());
+            played_ = false;
+            return 2;
+        }
+        if (stopRuleHolds(engine)) break;
+    }
+    // An autopilot run fails unless every level it set out to play ended on the complete panel.
+    return autopilot_ && !autopilot_->succeeded() ? 1 : 0;
+}
+
+bool RunDriver::beforeFrame(platform::Engine& engine) {
+    if (script_ && engine.time().frameCount > 0 && script_->beforeFrame() == ScriptRunner::State::Failed) {
+        std::fprintf(stderr, "skyramp: %s\n", script_->error().c_str());
+        return false;
+    }
+    if (autopilot_) autopilot_->beforeFrame();
+    const double now = engine.time().realtimeSinceStartup;
+    for (; nextScreenshot_ < screenshots_.size() && now >= screenshots_[nextScreenshot_].seconds; ++nextScreenshot_)
+        if (auto* renderer = engine.module<platform::Renderer>())
+            renderer->captureScreenshot(screenshots_[nextScreenshot_].file);
+    return true;
+}
+
+bool RunDriver::stopRuleHolds(platform::Engine& engine) const {
+    const platform::Time& t = engine.time();
+    if (autopilot_ && autopilot_->finished()) return true;
+    if (options_.frames && t.frameCount >= *options_.frames) return true;
+    return options_.seconds && t.time >= *options_.seconds;
+}
+
+}  // namespace app

@@ -1,0 +1,50 @@
+#pragma once
+// Plays a launched game frame by frame. Before each frame the input script and the autopilot
+// act and the screenshots that are due are asked for; a headless run on the real clock is paced
+// near 60 frames a second; after each frame the stop rules are checked: a quit, a first scene
+// that did not load, a failed script, the autopilot done, --frames, --seconds.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/autopilot.hpp"
+#include "app/input_script.hpp"
+#include "app/options.hpp"
+
+namespace platform {
+class Engine;
+class ManualClock;
+}  // namespace platform
+
+namespace app {
+
+class RunDriver {
+public:
+    // Reads the input script of --script; error() says why when it cannot.
+    explicit RunDriver(const Options& options);
+
+    [[nodiscard]] const std::string& error() const { return error_; }
+
+    // Frames until a stop rule holds. The exit code: 0, 1 when the script or the autopilot
+    // failed, 2 when the first scene did not load.
+    int run(platform::Engine& engine, platform::ManualClock* manualClock);
+
+    // False when the first scene did not load (nothing was played).
+    [[nodiscard]] bool played() const { return played_; }
+    [[nodiscard]] const Autopilot* autopilot() const { return autopilot_ ? &*autopilot_ : nullptr; }
+
+private:
+    // False when the script failed (its error printed).
+    bool beforeFrame(platform::Engine& engine);
+    [[nodiscard]] bool stopRuleHolds(platform::Engine& engine) const;
+
+    const Options& options_;
+    std::string error_;
+    std::optional<ScriptRunner> script_;
+    std::optional<Autopilot> autopilot_;
+    std::vector<TimedScreenshot> screenshots_;  // in time order
+    size_t nextScreenshot_ = 0;
+    bool played_ = true;
+};
+
+}  // namespace app
