@@ -11,14 +11,21 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
+fs::path assetsDirFor(const fs::path& executable) {
+    // First the copy installed with this binary, wherever its prefix was moved; then the source
+    // tree a build tree was made from; then the prefix the build was configured for.
+    const fs::path candidates[] = {executable.parent_path() / SKYRAMP_ASSETS_FROM_BINARY, SKYRAMP_SOURCE_ASSETS,
+                                   SKYRAMP_PREFIX_ASSETS};
+    std::error_code ec;
+    for (const fs::path& dir : candidates)
+        if (fs::is_directory(dir / "scenes", ec)) return dir.lexically_normal();
+    return SKYRAMP_SOURCE_ASSETS;
+}
+
 fs::path defaultAssetsDir() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const fs::path installed = exe.parent_path().parent_path() / "share" / "skyramp" / "assets";
-        if (fs::is_directory(installed / "scenes", ec)) return installed;
-    }
-    return SKYRAMP_DEFAULT_ASSETS;
+    return assetsDirFor(ec ? fs::path() : exe);
 }
 
 std::vector<std::string> checkAssets(const fs::path& assetsDir) {

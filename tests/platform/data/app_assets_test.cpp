@@ -7,7 +7,9 @@
 #include <sstream>
 #include <sys/wait.h>
 
+#include "platform/data/assets_folder.hpp"
 #include "support/scene_fixture.hpp"
+#include "support/temp_dir.hpp"
 
 namespace {
 
@@ -68,6 +70,21 @@ TEST(GameAssets, TheGameExitsWithTheLoadersMessageWhenTheFirstSceneCannotLoad) {
     const GameRun noBuild = runGame("--headless --frames 1 --assets " + assets.path().string(), scratch);
     EXPECT_EQ(noBuild.status, 2);
     EXPECT_NE(noBuild.err.find("build.json: cannot read the file (no such file)"), std::string::npos) << noBuild.err;
+}
+
+TEST(GameAssets, AnInstalledBinaryFindsTheAssetsInstalledBesideIt) {
+    namespace fs = std::filesystem;
+    skytest::TempDir prefix;
+    const fs::path exe = prefix / "bin" / "skyramp";
+    fs::create_directories(prefix / "bin");
+    // Not yet installed (or a bare binary copied somewhere): the source tree's folder.
+    EXPECT_EQ(platform::assetsDirFor(exe), fs::path(SKYRAMP_TEST_ASSETS));
+    fs::create_directories(prefix / "share/skyramp/assets/scenes");
+    EXPECT_EQ(platform::assetsDirFor(exe), prefix / "share/skyramp/assets");
+    // A folder without scenes is not taken for one.
+    fs::create_directories(prefix / "other/bin");
+    fs::create_directories(prefix / "other/share/skyramp/assets");
+    EXPECT_EQ(platform::assetsDirFor(prefix / "other/bin/skyramp"), fs::path(SKYRAMP_TEST_ASSETS));
 }
 
 }  // namespace
