@@ -6,7 +6,7 @@
 
 namespace app {
 
-SKYRAMP_MODULE(FullscreenKey, 69)
+SKYRAMP_MODULE(FullscreenKey)
 
 void FullscreenKey::beginFrame() {
     auto* renderer = platform::engine().module<platform::Renderer>();

@@ -83,6 +83,6 @@ AudioSystem* audioSystem() {
     return e ? e->module<AudioSystem>() : nullptr;
 }
 
-SKYRAMP_MODULE(AudioSystem, 40)
+SKYRAMP_MODULE(AudioSystem)
 
 }  // namespace platform

@@ -1,16 +1,16 @@
 #include "platform/core/engine.hpp"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 #include "platform/core/log.hpp"
 
 namespace platform {
 namespace {
 
-Engine* gCurrent = nullptr;
-
 struct ModuleEntry {
-    int order;
+    std::string name;
     ModuleFactory make;
 };
 std::vector<ModuleEntry>& moduleFactories() {
@@ -18,10 +18,14 @@ std::vector<ModuleEntry>& moduleFactories() {
     return list;
 }
 
+Engine* gCurrent = nullptr;
+
+size_t placeInFrame(std::string_view name);
+
 }  // namespace
 
-bool registerModule(int order, ModuleFactory factory) {
-    moduleFactories().push_back({order, std::move(factory)});
+bool registerModule(std::string_view name, ModuleFactory factory) {
+    moduleFactories().push_back({std::string(name), std::move(factory)});
     return true;
 }
 
@@ -38,7 +42,8 @@ Engine::Engine(EngineConfig config, std::unique_ptr<Clock> clock)
     gCurrent = this;
     lastClock_ = clock_->now();
     auto factories = moduleFactories();
-    std::stable_sort(factories.begin(), factories.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
+    std::stable_sort(factories.begin(), factories.end(),
+                     [](const auto& a, const auto& b) { return placeInFrame(a.name) < placeInFrame(b.name); });
     for (auto& f : factories) modules_.push_back(f.make(*this));
 }
 
@@ -51,13 +56,44 @@ Engine::~Engine() {
     gCurrent = previous_;
 }
 
+namespace {
+
+// Every module of the game, in the order the engine makes them and calls them at each step of
+// Engine::frame (they are destroyed in the reverse order). Which module acts at which step:
+//   3. beginFrame       Input, SwipeRecognizer, AudioSystem, AddressOpener, FullscreenKey, UiSystem
+//   5. fixedStep        PhysicsWorld
+//   8. afterLateUpdate  AudioSystem, UiSystem
+//   9. render           Renderer
+// A module this list does not name (a test's own) comes after every listed one.
+constexpr std::string_view kModuleOrder[] = {
+    "SettingsStore",    // first: every other module and component may read settings from the start
+    "Input",            // this frame's keys, pointer, touches and pads, before anything reads them
+    "SwipeRecognizer",  // swipes from the touches Input has just read
+    "PhysicsWorld",
+    "AudioSystem",
+    "Analytics",
+    "Network",
+    "AddressOpener",
+    "Overlay",          // before the renderer and the UI: the UI fills it, the renderer draws it
+    "FullscreenKey",    // the app's F11 / Alt+Enter: the window is switched before the UI lays out
+    "Renderer",
+    "UiSystem",         // after the renderer it draws through; routes the pointer after Input
+};
+
+// Where a module stands in kModuleOrder; past the end for one the list does not name.
+size_t placeInFrame(std::string_view name) {
+    return size_t(std::find(std::begin(kModuleOrder), std::end(kModuleOrder), name) - std::begin(kModuleOrder));
+}
+
+}  // namespace
+
 void Engine::frame() {
     // 1. A scene asked for last frame replaces the old one before anything else runs.
     applyPendingLoad();
     // 2. Time.
     ++time_.frameCount;
     readClock();
-    // 3. Input edges for this frame.
+    // 3. Input edges for this frame (and the modules' other start-of-frame work).
     for (auto& m : modules_) m->beginFrame();
     // 4. Components enabled since the last frame get their start before any update.
     runStarts();
@@ -78,6 +114,7 @@ void Engine::frame() {
         Component* c = lateUpdates[i];
         if (c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
     }
+    // ... then audio and UI layout see where everything ended up.
     for (auto& m : modules_) m->afterLateUpdate();
     // 9. Destroys asked for this frame, then the picture.
     scene_.flushDestroys();

@@ -1,9 +1,11 @@
 #pragma once
 // An engine subsystem (input, physics, renderer, audio, UI) with its places in the frame.
-// Subsystems register themselves with SKYRAMP_MODULE(Type, order); the engine makes one of each
-// at start-up, in order, and calls them in that order.
+// Subsystems register themselves by name with SKYRAMP_MODULE(Type); the engine makes one of each
+// at start-up and calls them in the order of the module list beside Engine::frame (engine.cpp),
+// where a new module takes its place.
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace platform {
 
@@ -21,14 +23,14 @@ public:
 };
 
 using ModuleFactory = std::function<std::unique_ptr<Module>(Engine&)>;
-bool registerModule(int order, ModuleFactory factory);
+bool registerModule(std::string_view name, ModuleFactory factory);
 
 }  // namespace platform
 
 #define SKYRAMP_MODULE_CONCAT_INNER(a, b) a##b
 #define SKYRAMP_MODULE_CONCAT(a, b) SKYRAMP_MODULE_CONCAT_INNER(a, b)
-#define SKYRAMP_MODULE(T, order)                                                      \
+#define SKYRAMP_MODULE(T)                                                             \
     [[maybe_unused]] static const bool SKYRAMP_MODULE_CONCAT(skyrampModule_, T) =     \
-        ::platform::registerModule(order, [](::platform::Engine& e) -> std::unique_ptr<::platform::Module> { \
+        ::platform::registerModule(#T, [](::platform::Engine& e) -> std::unique_ptr<::platform::Module> { \
             return std::make_unique<T>(e);                                            \
         });

@@ -11,7 +11,7 @@
 
 namespace platform {
 
-SKYRAMP_MODULE(Input, 10)
+SKYRAMP_MODULE(Input)
 
 namespace {
 

@@ -10,7 +10,7 @@
 namespace platform {
 
 // Right after Input (10), so this frame's touches are ready.
-SKYRAMP_MODULE(SwipeRecognizer, 11)
+SKYRAMP_MODULE(SwipeRecognizer)
 
 SwipeRecognizer& swipeRecognizer() { return *engine().module<SwipeRecognizer>(); }
 

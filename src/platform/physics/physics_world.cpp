@@ -101,7 +101,7 @@ struct PhysicsWorld::Bullet {
     PairFilter filter;
 };
 
-SKYRAMP_MODULE(PhysicsWorld, 20)
+SKYRAMP_MODULE(PhysicsWorld)
 
 PhysicsWorld& physicsWorld() { return *engine().module<PhysicsWorld>(); }
 

@@ -2,7 +2,7 @@
 
 namespace platform {
 
-SKYRAMP_MODULE(Overlay, 60)
+SKYRAMP_MODULE(Overlay)
 
 void quadCorners(const OverlayQuad& q, Vec2 (&pos)[4], Vec2 (&uv)[4]) {
     if (q.freeform) {

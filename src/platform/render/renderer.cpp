@@ -13,7 +13,7 @@
 
 namespace platform {
 
-SKYRAMP_MODULE(Renderer, 70)
+SKYRAMP_MODULE(Renderer)
 
 namespace {
 constexpr int kMaxSide = 16384;

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-SKYRAMP_MODULE(Analytics, 50)
+SKYRAMP_MODULE(Analytics)
 
 Analytics::Analytics(Engine& engine) {
     if (!engine.config().dataDir.empty()) file_ = engine.config().dataDir / "analytics.jsonl";

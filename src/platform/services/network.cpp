@@ -4,7 +4,7 @@
 
 namespace platform {
 
-SKYRAMP_MODULE(Network, 51)
+SKYRAMP_MODULE(Network)
 
 bool networkReachable() { return engine().module<Network>()->reachable(); }
 

@@ -12,7 +12,7 @@ extern char** environ;
 
 namespace platform {
 
-SKYRAMP_MODULE(AddressOpener, 52)
+SKYRAMP_MODULE(AddressOpener)
 
 namespace {
 

@@ -107,6 +107,6 @@ std::string SettingsStore::dumpText() const {
 
 SettingsStore& store() { return *engine().module<SettingsStore>(); }
 
-SKYRAMP_MODULE(SettingsStore, 5)
+SKYRAMP_MODULE(SettingsStore)
 
 }  // namespace platform

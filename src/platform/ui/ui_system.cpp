@@ -21,7 +21,7 @@
 
 namespace platform {
 
-SKYRAMP_MODULE(UiSystem, 70)
+SKYRAMP_MODULE(UiSystem)
 
 UiSystem& ui() { return *engine().module<UiSystem>(); }
 

@@ -145,7 +145,7 @@ public:
 private:
     platform::Engine& engine_;
 };
-SKYRAMP_MODULE(QuadFeeder, 90)
+SKYRAMP_MODULE(QuadFeeder)  // not in the engine's list: runs after every listed module
 
 TEST_F(Picture, TheOverlayBlendsOverTheViewAndFollowsItsTextures) {
     app.loadBuilt([](platform::Scene& s) { lookDown(s); });
