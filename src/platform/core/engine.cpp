@@ -116,8 +116,10 @@ void Engine::frame() {
     }
     // ... then audio and UI layout see where everything ended up.
     for (auto& m : modules_) m->afterLateUpdate();
-    // 9. Destroys asked for this frame, then the picture.
+    // 9. Destroys asked for this frame, then the frame's writes reach the disk (before the
+    //    picture, so that a renderer crash cannot take them), then the picture.
     scene_.flushDestroys();
+    for (auto& m : modules_) m->endFrame();
     for (auto& m : modules_) m->render();
 }
 

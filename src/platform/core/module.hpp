@@ -17,6 +17,7 @@ public:
     virtual void beginFrame() {}                 // step 3: this frame's input
     virtual void fixedStep(float /*dt*/) {}      // step 5, after every fixedUpdate: physics, triggers
     virtual void afterLateUpdate() {}            // after step 8: camera, UI layout, audio mix
+    virtual void endFrame() {}                   // step 9, after the destroys: the frame's store writes
     virtual void render() {}                     // step 9 (skipped headless by the renderer itself)
     virtual void sceneUnloading() {}             // before a scene load destroys the old objects
     virtual void sceneLoaded() {}                // after a new scene's lifecycle has run

@@ -36,15 +36,22 @@ std::filesystem::path storeFileIn(const std::filesystem::path& dataDir) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::filesystem::path file) : path_(std::move(file)) {
-    if (path_.empty()) return;
+SettingsStore::SettingsStore(std::filesystem::path file, Access access) {
+    if (file.empty()) return;
+    std::error_code ec;
+    path_ = std::filesystem::absolute(file, ec);
+    if (ec) path_ = std::move(file);
+    if (access == Access::ReadOnly) {
+        damage_ = SettingsFile::read(path_, values_);
+        return;
+    }
     file_ = SettingsFile::open(path_, values_);
     warned_ = !file_;  // opening has already said why nothing will be saved
 }
 
 SettingsStore::SettingsStore(Engine& engine) : SettingsStore(storeFileIn(engine.config().dataDir)) {}
 
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore() { commit(); }
 
 std::int32_t SettingsStore::getInt(std::string_view key, std::int32_t defaultValue) const {
     const auto it = values_.find(key);
@@ -68,14 +75,25 @@ void SettingsStore::setString(std::string_view key, std::string_view value) { wr
 
 void SettingsStore::write(std::string_view key, Value value) {
     values_.insert_or_assign(std::string(key), std::move(value));
-    if (!file_) return;
+    if (path_.empty()) return;
     unsaved_.emplace(key);
-    persist();
+    written_ = true;
 }
 
-void SettingsStore::save() { persist(); }
+void SettingsStore::save() {
+    commit();
+    if (file_ && unsaved_.empty()) file_->checkpoint();
+}
 
-void SettingsStore::persist() {
+// A disk that refused a commit is asked again only when there is something new to write.
+void SettingsStore::endFrame() {
+    if (written_) commit();
+}
+
+void SettingsStore::sceneUnloading() { save(); }
+
+void SettingsStore::commit() {
+    written_ = false;
     if (!file_ || unsaved_.empty()) return;
     const std::string error = file_->write(values_, unsaved_);
     if (error.empty()) {

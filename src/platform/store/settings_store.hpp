@@ -1,8 +1,15 @@
 #pragma once
 // The settings store: named 32-bit integers and strings that outlive the app (progress, coins,
-// options). Reads come from memory; every write is on disk before it returns, so a crash or a
-// kill never loses a value already written. A damaged file is moved aside and the game starts on
-// defaults; a disk that refuses writes keeps them in memory for the run. Nothing here fails.
+// options). Reads and writes go to memory; the writes of a frame reach the disk together at its
+// end, in one synced commit, so a crash or a kill never loses a write whose frame had ended (and
+// the writes of one frame land all or none). save() commits at once. A damaged file is moved
+// aside and the game starts on defaults; a damaged log is kept aside and the game goes on with
+// what could be read of it; a disk that refuses writes, or a second copy of the game on the same
+// folder, keeps them in memory for the run. Nothing here fails; allSaved() tells the app at exit.
+//
+//     SettingsStore& s = store();
+//     s.setInt("GetCoins", s.getInt("GetCoins") + 10);   // on disk when this frame ends
+//     s.save();                                          // on disk now
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -24,8 +31,14 @@ public:
     using Value = std::variant<std::int32_t, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
+    enum class Access {
+        ReadWrite,  // the game's: one at a time on a folder
+        ReadOnly,   // a look that changes nothing in the folder, beside a running game too
+    };
+
     // The store in `file`, created when missing; an empty path keeps everything in memory.
-    explicit SettingsStore(std::filesystem::path file);
+    // ReadOnly reads it without writing anything (writes stay in memory).
+    explicit SettingsStore(std::filesystem::path file, Access access = Access::ReadWrite);
     // The engine's store: settings.db in the data folder (memory only without a data folder).
     explicit SettingsStore(Engine& engine);
     ~SettingsStore() override;
@@ -47,8 +60,18 @@ public:
         return hasKey(key) ? getInt(key) == 1 : defaultValue;
     }
 
-    // Writes are saved as they happen; this tries again to save the ones a failing disk refused.
+    // Commits every write not yet on disk now (and tries again those a failing disk refused),
+    // then brings the main file up to date with its log.
     void save();
+    // True when every write of this run is on disk (always, without a file).
+    [[nodiscard]] bool allSaved() const { return unsaved_.empty(); }
+    // What was wrong with the file when it was read ("" when it was whole); ReadOnly only.
+    [[nodiscard]] const std::string& damage() const { return damage_; }
+
+    // The end of every frame: this frame's writes, in one commit.
+    void endFrame() override;
+    // A scene change (a level ends): the main file catches up with the log.
+    void sceneUnloading() override;
 
     // Every key and value sorted by key, one a line: `key = 12` or `key = "text"` (control
     // characters, quotes and backslashes escaped).
@@ -59,13 +82,15 @@ public:
 
 private:
     void write(std::string_view key, Value value);
-    void persist();
+    void commit();
 
     std::filesystem::path path_;
     std::unique_ptr<SettingsFile> file_;  // null: memory only
     Values values_;
-    std::set<std::string, std::less<>> unsaved_;  // keys whose value the disk has not taken yet
+    std::set<std::string, std::less<>> unsaved_;  // keys written to a file that has not taken them yet
+    bool written_ = false;                         // a write since the last commit was tried
     bool warned_ = false;                          // one warning per run about a failing disk
+    std::string damage_;
 };
 
 // The running engine's settings store.

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/store/settings_store.hpp"
 #include "support/child_process.hpp"
@@ -46,18 +47,17 @@ std::vector<fs::path> movedAside(const fs::path& dir) {
     return found;
 }
 
-TEST(SettingsStoreDurability, AWriteThatReturnedSurvivesAKill) {
-    skytest::TempDir data;
+// Kills a writer that tells the test about each value only once it is committed, and checks
+// that the store holds every value it told.
+void expectCommittedValuesSurviveAKill(const fs::path& data, const std::function<void(std::int32_t)>& writeAndCommit) {
     int reports[2];
     ASSERT_EQ(::pipe(reports), 0);
     const pid_t writer = ::fork();
     ASSERT_GE(writer, 0);
     if (writer == 0) {
-        // The writer tells the test about each write only after the write has returned.
         ::close(reports[0]);
-        SettingsStore store(data / "settings.db");
         for (std::int32_t i = 1;; ++i) {
-            store.setInt("GetCoins", i);
+            writeAndCommit(i);
             if (::write(reports[1], &i, sizeof i) != sizeof i) ::_exit(1);
         }
     }
@@ -74,10 +74,48 @@ TEST(SettingsStoreDurability, AWriteThatReturnedSurvivesAKill) {
 
     platform::clearCapturedLog();
     SettingsStore reopened(data / "settings.db");
-    // The write in flight when the kill came may or may not be there; every earlier one is.
+    // The commit in flight when the kill came may or may not be there; every earlier one is.
     EXPECT_GE(reopened.getInt("GetCoins"), last);
     EXPECT_LE(reopened.getInt("GetCoins"), last + 1);
     EXPECT_EQ(storeLogLines(), 0);
+}
+
+TEST(SettingsStoreDurability, AWriteSurvivesAKillOnceItsFrameHasEnded) {
+    skytest::TempDir data;
+    platform::EngineConfig config;
+    config.dataDir = data.path();
+    std::unique_ptr<platform::Engine> engine;
+    expectCommittedValuesSurviveAKill(data.path(), [&](std::int32_t coins) {
+        if (!engine) engine = std::make_unique<platform::Engine>(config, std::make_unique<platform::ManualClock>());
+        platform::store().setInt("GetCoins", coins);
+        engine->frame();
+    });
+}
+
+TEST(SettingsStoreDurability, AWriteSurvivesAKillOnceSaveHasReturned) {
+    skytest::TempDir data;
+    std::unique_ptr<SettingsStore> store;
+    expectCommittedValuesSurviveAKill(data.path(), [&](std::int32_t coins) {
+        if (!store) store = std::make_unique<SettingsStore>(data / "settings.db");
+        store->setInt("GetCoins", coins);
+        store->save();
+    });
+}
+
+TEST(SettingsStoreDurability, TheWritesOfAFrameReachTheDiskTogetherAtItsEnd) {
+    skytest::TempDir data;
+    platform::EngineConfig config;
+    config.dataDir = data.path();
+    platform::Engine engine(config, std::make_unique<platform::ManualClock>());
+    SettingsStore& store = platform::store();
+    auto onDisk = [&] { return SettingsStore(data / "settings.db", SettingsStore::Access::ReadOnly).dumpText(); };
+    store.setInt("LevelsUnlocked", 13);
+    store.setInt("Level13", 1);
+    store.setInt("GetCoins", 630);
+    EXPECT_EQ(onDisk(), "");
+    engine.frame();
+    EXPECT_EQ(onDisk(), "GetCoins = 630\nLevel13 = 1\nLevelsUnlocked = 13\n");
+    EXPECT_TRUE(store.allSaved());
 }
 
 // Builds a SQLite file with the given statements (a database that is not ours).
@@ -242,6 +280,45 @@ TEST(SettingsStoreDurability, AFullDiskKeepsWritesInMemoryAndSavesThemWhenSpaceR
     SettingsStore reopened(data / "settings.db");
     EXPECT_EQ(reopened.getInt("GetCoins"), 20);
     EXPECT_EQ(reopened.getString("AvatarName"), "Ace");
+}
+
+TEST(SettingsStoreDurability, AFolderNamedLikeAUriIsAPlainFolder) {
+    // SQLite reads a name that starts with "file:" as a URI: this one would be a store in memory.
+    skytest::TempDir cwd;
+    const auto previous = fs::current_path();
+    fs::current_path(cwd.path());
+    const fs::path folder = "file:data?mode=memory";
+    fs::create_directories(folder);
+    {
+        SettingsStore store(folder / "settings.db");
+        store.setInt("GetCoins", 30);
+    }
+    fs::current_path(previous);
+    ASSERT_TRUE(fs::exists(cwd / folder / "settings.db"));
+    SettingsStore reopened(cwd / folder / "settings.db");
+    EXPECT_EQ(reopened.getInt("GetCoins"), 30);
+}
+
+TEST(SettingsStoreDurability, ASecondGameOnTheFolderShowsTheProgressAndSavesNothing) {
+    skytest::TempDir data;
+    SettingsStore first(data / "settings.db");
+    first.setInt("GetCoins", 100);
+    first.save();
+    EXPECT_TRUE(skytest::runInChild([&] {
+        platform::clearCapturedLog();
+        SettingsStore second(data / "settings.db");
+        EXPECT_EQ(second.getInt("GetCoins"), 100);
+        EXPECT_TRUE(platform::logContains("another copy of the game is using"));
+        second.setInt("GetCoins", 5);
+        second.setInt("CurrentLevel", 9);
+        second.save();
+        EXPECT_FALSE(second.allSaved());
+    }));
+    first.setInt("LevelsUnlocked", 3);
+    first.save();
+    EXPECT_TRUE(first.allSaved());
+    EXPECT_EQ(SettingsStore(data / "settings.db", SettingsStore::Access::ReadOnly).dumpText(),
+              "GetCoins = 100\nLevelsUnlocked = 3\n");
 }
 
 }  // namespace
