@@ -37,12 +37,15 @@ int checkAssetsFolder(const std::filesystem::path& assetsDir) {
     return problems.empty() ? 0 : 1;
 }
 
-// --dump-store: the settings store as text. A data folder that was never used has nothing to
-// print: it is left without a store.
+// --dump-store: the settings store as text, read without changing anything in the data folder
+// (a running game's store too). A damaged store prints what could be read, then says what is
+// wrong and fails.
 int dumpStore(const std::filesystem::path& dataDir) {
-    if (std::filesystem::exists(dataDir / "settings.db"))
-        std::fputs(platform::SettingsStore(dataDir / "settings.db").dumpText().c_str(), stdout);
-    return 0;
+    const platform::SettingsStore store(dataDir / "settings.db", platform::SettingsStore::Access::ReadOnly);
+    std::fputs(store.dumpText().c_str(), stdout);
+    if (store.damage().empty()) return 0;
+    std::fprintf(stderr, "skyramp: %s\n", store.damage().c_str());
+    return 1;
 }
 
 }  // namespace

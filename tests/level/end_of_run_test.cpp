@@ -79,6 +79,20 @@ TEST(EndOfRun, CompletingPaysTheRewardOnTopOfThePickupsAndShowsAllThree) {
     EXPECT_TRUE(logged("Complete", "Level12"));
 }
 
+TEST(EndOfRun, CompletionStoresItsThreeValuesInOneCommitAtTheEndOfTheFrame) {
+    LevelFixture fx(12);
+    fx.app().step();
+    auto onDisk = [&] {
+        const platform::SettingsStore disk(fx.app().dataDir() / "settings.db", platform::SettingsStore::Access::ReadOnly);
+        return std::vector<int>{disk.getInt(progress::kLevelsUnlocked, 1), disk.getInt(progress::levelKey(13)),
+                                disk.getInt(progress::kGetCoins)};
+    };
+    fx.ui().LevelComlete();
+    EXPECT_EQ(onDisk(), (std::vector<int>{1, 0, 0}));  // none yet: a kill now keeps the level as it was
+    fx.app().step();
+    EXPECT_EQ(onDisk(), (std::vector<int>{13, 1, 500}));
+}
+
 TEST(EndOfRun, ReplayingAnEarlyLevelLowersLevelsUnlockedButLocksNothing) {
     LevelFixture fx(3);
     platform::SettingsStore& store = platform::store();
