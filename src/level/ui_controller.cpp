@@ -4,6 +4,7 @@
 
 #include "audio/audio_manager.hpp"
 #include "frontend/mm_controller.hpp"
+#include "level/air_control.hpp"
 #include "level/game_manager_script.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/anim/panel_animation.hpp"
@@ -21,8 +22,6 @@
 #include "progress/level_number.hpp"
 #include "progress/stored_keys.hpp"
 #include "services/ads_manager.hpp"
-#include "vehicles/car_rotate.hpp"
-#include "vehicles/car_rotate_tolvar.hpp"
 
 namespace game {
 
@@ -127,13 +126,13 @@ void UIController::start() {
                 break;
             }
     if (!gm) gm = platform::findObjectOfType<GameManagerScript>();
-    if (gm && gm->Vehicle) cr = gm->Vehicle->getComponent<CarRotateTolvar>();
+    if (gm && gm->Vehicle) cr = gm->Vehicle->getComponent<AirTilt>();
 
     // The first levels of modes 1 and 2 are gentler in the air; mode 3 keeps the scene's value.
     if (cr && levelNo >= 1 && levelNo <= 2 * progress::kLevelsPerMode) {
         const int place = progress::levelPlace(levelNo)->place;
-        if (place >= 6) cr->SpeedRotation = 1;
-        else if (place >= 4) cr->SpeedRotation *= 0.5f;
+        if (place >= 6) cr->setLevellingSpeed(1);
+        else if (place >= 4) cr->setLevellingSpeed(cr->levellingSpeed() * 0.5f);
     }
 
     startSequence(starting_Dravo());
@@ -199,7 +198,7 @@ void UIController::fade() {
 
 void UIController::setCheckAir() {
     if (!gm || !gm->Vehicle) return;
-    if (auto* air = gm->Vehicle->getComponent<CarRotate>()) air->checkAir = true;
+    if (auto* air = gm->Vehicle->getComponent<FlightCheck>()) air->startCheckingAir();
 }
 
 void UIController::handCameraToPlayer() {

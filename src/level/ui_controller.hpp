@@ -20,8 +20,8 @@ class Text;
 
 namespace game {
 
+class AirTilt;
 class GameManagerScript;
-class CarRotateTolvar;
 
 class UIController : public platform::Component {
 public:
@@ -38,7 +38,7 @@ public:
     platform::Ref<platform::Text> DriftText;
     platform::Ref<GameManagerScript> gm;
     platform::Ref<platform::GameObject> CheckPointUi;
-    platform::Ref<CarRotateTolvar> cr;
+    platform::Ref<AirTilt> cr;  // the vehicle's CarRotateTolvar
     platform::Ref<platform::Component> helicop;  // the carrier helicopter's mover ("transmove")
     platform::Ref<platform::GameObject> CameraMain;
     int levelNo = 1;

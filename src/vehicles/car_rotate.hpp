@@ -3,7 +3,7 @@
 // it keeps the vehicle controller's in-air flag up to date and the in-air sound going while the
 // vehicle flies; every frame it also pulls a rising vehicle down and applies its own tilt input
 // (which no control sets).
-#include "platform/core/component.hpp"
+#include "level/air_control.hpp"
 #include "platform/core/object.hpp"
 
 namespace platform {
@@ -16,7 +16,7 @@ class VehicleController;
 
 namespace game {
 
-class CarRotate : public platform::Component {
+class CarRotate : public FlightCheck {
 public:
     float speed = 0.1f;
     float rotateangle = 0;
@@ -29,6 +29,7 @@ public:
     static void describe(platform::Describe<CarRotate>& d);
 
     void Rotate(float rot) { rotateangle = rot; }
+    void startCheckingAir() override { checkAir = true; }
     // Starts the in-air sound a moment after take-off, if the vehicle is still flying.
     platform::Sequence InAirPlay();
 

@@ -3,7 +3,7 @@
 // down or up; with no tilt held it levels itself over the track below, and it is pulled down
 // harder while still rising, so jumps stay low and quick. Landing after more than 0.8 s of
 // untilted flight plays the tyre tap. Everything happens in the physics step.
-#include "platform/core/component.hpp"
+#include "level/air_control.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/object.hpp"
 
@@ -19,7 +19,7 @@ namespace game {
 
 class HealthScript;
 
-class CarRotateTolvar : public platform::Component {
+class CarRotateTolvar : public AirTilt {
 public:
     bool CanRotateCar = true;
     float rotateangle = 0;                 // the held tilt control; 0 when none is held (+ nose down)
@@ -40,7 +40,9 @@ public:
 
     static void describe(platform::Describe<CarRotateTolvar>& d);
 
-    void Rotate(float rot) { rotateangle = rot; }
+    void Rotate(float rot) override { rotateangle = rot; }
+    [[nodiscard]] float levellingSpeed() const override { return SpeedRotation; }
+    void setLevellingSpeed(float speed) override { SpeedRotation = speed; }
     // Puts the body back to the rotation it had on the first frame.
     void CarBalancing();
     void OnAccelerator(bool Pressed, int rotAngle);

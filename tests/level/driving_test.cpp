@@ -70,12 +70,14 @@ TEST(Driving, HeldControlsCountOneDriftPointAFrameAndTiltReachesTheAirControl) {
     fx.app().step(10);
     EXPECT_EQ(ui.score_temp, afterLeft);
 
+    auto* tilt = dynamic_cast<game::CarRotateTolvar*>(ui.cr.get());
+    ASSERT_NE(tilt, nullptr);
     controls.setTiltBack(1);
     fx.app().step(2);
-    EXPECT_LT(ui.cr->rotateangle, 0);
+    EXPECT_LT(tilt->rotateangle, 0);
     controls.setTiltBack(0);
     fx.app().step(2);
-    EXPECT_EQ(ui.cr->rotateangle, 0);
+    EXPECT_EQ(tilt->rotateangle, 0);
 }
 
 }  // namespace

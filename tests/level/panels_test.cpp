@@ -62,10 +62,12 @@ TEST(Panels, TheFirstLevelsOfModesOneAndTwoEaseTheAirRotation) {
     } cases[] = {{2, 4000}, {4, 2000}, {5, 2000}, {7, 1}, {34, 2000}, {37, 1}, {64, 4000}, {91, 4000}};
     for (const auto& c : cases) {
         LevelFixture fx(c.level);
-        ASSERT_TRUE(fx.ui().cr) << c.level;
-        EXPECT_EQ(fx.ui().cr->SpeedRotation, c.speed) << "level " << c.level;
+        auto* air = fx.gm().Vehicle->getComponent<game::CarRotateTolvar>();
+        ASSERT_TRUE(air) << c.level;
+        EXPECT_EQ(fx.ui().cr.get(), air);
+        EXPECT_EQ(air->SpeedRotation, c.speed) << "level " << c.level;
         fx.ui().RotateAngelCar(-1);
-        EXPECT_EQ(fx.ui().cr->rotateangle, -1);
+        EXPECT_EQ(air->rotateangle, -1);
     }
 }
 
