@@ -1,6 +1,7 @@
 #pragma once
-// One run of the app: the frame loop and everything it owns. Components reach the running
-// engine through engine() and the free functions of this header.
+// One run of the app: the frame and everything it owns. Components reach the running engine
+// through engine() and the free functions of this header. The frame's steps, the lifecycle and
+// the sequence rules are in docs/architecture.md; the step-by-step pipeline is Engine::frame.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -35,7 +36,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // One frame in the fixed order (see DESIGN.md).
+    // One frame: the nine steps in their fixed order, the modules in the order of their list.
     void frame();
     void quit() { quitRequested_ = true; }
     [[nodiscard]] bool quitRequested() const { return quitRequested_; }
