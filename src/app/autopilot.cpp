@@ -4,12 +4,15 @@
 #include <cstdio>
 #include <vector>
 
-#include "frontend/placeholder_menu.hpp"
+#include "frontend/mm_controller.hpp"
 #include "level/racing_line.hpp"
+#include "progress/level_number.hpp"
+#include "progress/stored_keys.hpp"
 #include "level/ui_controller.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
+#include "platform/store/settings_store.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/driving/driving_controls.hpp"
 #include "platform/driving/vehicle_controller.hpp"
@@ -23,7 +26,6 @@ constexpr double kPanelLook = 1.0;   // real seconds an end panel is up before i
 constexpr double kPressGap = 0.5;    // real seconds between two presses: a panel may take a frame to go
 constexpr double kNoHeadway = 30;    // game seconds without getting further before giving up
 constexpr float kHeadwayStep = 1;    // metres that count as getting further
-constexpr const char* kMenuPlay = "Canvas/Play";
 
 bool shown(const platform::Ref<platform::GameObject>& o) { return o && o->activeInHierarchy(); }
 
@@ -54,8 +56,7 @@ void Autopilot::beforeFrame() {
     // A new load of the level scene brings a new panel controller (the old one reads null).
     game::UIController* level = level_ ? level_.get() : platform::findObjectOfType<game::UIController>();
     if (!level) {
-        // The menu stand-in opens the stored level with its Play button.
-        if (mayPress && platform::findObjectOfType<game::PlaceholderMenu>()) press(kMenuPlay);
+        if (mayPress) walkMenu();
         return;
     }
     if (level != level_.get()) startLevel(*level);
@@ -83,6 +84,25 @@ void Autopilot::beforeFrame() {
         headwayAt_ = platform::time().time;
     }
     if (driver_ && !platform::paused() && platform::time().timeScale > 0) drive();
+}
+
+void Autopilot::walkMenu() {
+    // Each screen's button once the screen has arrived (a press mid-transition is ignored).
+    const game::MMController* menu = game::MMController::MMC.get();
+    if (!menu || menu->transitionRunning()) return;
+    const int level = platform::store().getInt(progress::kCurrentLevel, progress::kCurrentLevelDefault);
+    const auto place = progress::levelPlace(level);
+    if (!place) return stop("the stored level " + std::to_string(level) + " is not a level", false);
+    const std::string mode = "Mode" + std::to_string(place->mode);
+    switch (menu->screen()) {
+        case game::MMController::Screen::MainMenu: press("Canvas/MainMenu/Play"); break;
+        case game::MMController::Screen::CarSelection: press("Canvas/CarSelection/Select"); break;
+        case game::MMController::Screen::ModeSelection: press("Canvas/ModeSelection/Modes/" + mode); break;
+        case game::MMController::Screen::LevelSelection:
+            press("Canvas/LevelSelection/Level_Selection/" + mode + "/Level" + std::to_string(level));
+            break;
+        case game::MMController::Screen::None: break;
+    }
 }
 
 void Autopilot::startLevel(game::UIController& level) {

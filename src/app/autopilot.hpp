@@ -1,6 +1,8 @@
 #pragma once
-// The autopilot plays the level scene as a player would, with nothing a player lacks: from the
-// menu it presses Play, in the level scene it presses "Ok" on a start or brief panel that is up, waits out the intro and the tutorial,
+// The autopilot plays the game as a player would, with nothing a player lacks: in the menu it
+// walks Play, the car, the mode and the stored level (what --level sets) with the menu's
+// buttons; in the level scene it presses "Ok" on a start or brief panel that is up, waits out
+// the intro and the tutorial,
 // drives the chosen car along the layout's racing line through the on-screen driving controls
 // (no teleporting, no help from the physics) and, once the level-complete panel has been up a
 // moment, presses its "Next" while it has levels left to play, or stops. A failed level, a car
@@ -8,7 +10,7 @@
 // which: it never claims a level it did not finish.
 //
 // It relies on the level scene's panel controller for the panels, on the buttons' names ("Ok"
-// on the start and brief panels, "Next" on the level-complete panel, the menu's "Canvas/Play")
+// on the start and brief panels, "Next" on the level-complete panel, the menu's screen buttons)
 // and on the RacingLine of the active layout.
 #include <optional>
 #include <string>
@@ -43,6 +45,8 @@ public:
     [[nodiscard]] std::string report() const;
 
 private:
+    // In the menu: Play, the car, the mode of the stored level, the level, with the real buttons.
+    void walkMenu();
     void startLevel(game::UIController& level);
     // Presses a button by its scene path, as a tap would; false (and a warning) when it cannot.
     bool press(const std::string& path);

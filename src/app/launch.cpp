@@ -13,15 +13,13 @@
 namespace app {
 namespace {
 
-// The menu, or with --level/--car the level scene straight away (for testing a level).
+// The menu, or with --level/--car the level scene straight away (for testing a level). The
+// autopilot always starts in the menu and picks that level and car there, as a player would.
 void openFirstScene(platform::Engine& engine, const Options& options) {
-    if (!options.level && !options.car) {
-        engine.scenes().loadScene(0);
-        return;
-    }
     if (options.level) platform::store().setInt(progress::kCurrentLevel, *options.level);
     if (options.car) game::GameManagerScript::CurrentCar_active = *options.car;
-    engine.scenes().loadScene(1);
+    const bool straightToLevel = (options.level || options.car) && !options.autopilot;
+    engine.scenes().loadScene(straightToLevel ? 1 : 0);
 }
 
 }  // namespace

@@ -18,9 +18,16 @@ e2e::GameRun runScript(const skytest::TempDir& data, const std::string& text, st
 
 TEST(InputScriptRun, PausesResumesRestartsAndGoesBackToTheMenu) {
     skytest::TempDir data;
-    const e2e::GameRun run = runScript(data, R"(# the placeholder menu opens the stored level
-expect Menu active
-press Canvas/Play
+    const e2e::GameRun run = runScript(data, R"(# the menu: Play, the car, the mode, the level
+wait 3
+expect Canvas/MainMenu active
+press Canvas/MainMenu/Play
+wait 3
+press Canvas/CarSelection/Select
+wait 4
+press Canvas/ModeSelection/Modes/Mode1
+wait 4
+press Canvas/LevelSelection/Level_Selection/Mode1/Level1
 wait 12
 # the intro has handed over: drive a little, then pause
 expect Canvas/InGame active
@@ -46,7 +53,9 @@ wait 11
 press Canvas/InGame/PauseButton
 press Canvas/PausePanel/Menu
 wait-real 0.5
-expect Menu active
+# back on the main menu at once, without the intro
+expect Canvas/MainMenu active
+expect Canvas/CarSelection inactive
 quit
 )");
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -62,14 +71,14 @@ quit
 
 TEST(InputScriptRun, ABadLineStopsTheGameWithItsNumber) {
     skytest::TempDir data;
-    const e2e::GameRun bad = runScript(data, "wait 1\nexpect Menu active\njump 3\n");
+    const e2e::GameRun bad = runScript(data, "wait 1\nexpect Canvas/MainMenu active\njump 3\n");
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_NE(bad.err.find("play.txt:3: unknown command 'jump'"), std::string::npos) << bad.err;
 
     // A line that reads well but finds the game otherwise fails when it runs, also by number.
-    const e2e::GameRun failed = runScript(data, "wait 1\nexpect Menu active\nexpect Canvas/Play inactive\nquit\n");
+    const e2e::GameRun failed = runScript(data, "wait 1\nexpect Canvas/MainMenu active\nexpect Canvas inactive\nquit\n");
     EXPECT_EQ(failed.exitCode, 1);
-    EXPECT_NE(failed.err.find("play.txt:3: expected Canvas/Play inactive, but it is active"), std::string::npos)
+    EXPECT_NE(failed.err.find("play.txt:3: expected Canvas inactive, but it is active"), std::string::npos)
         << failed.err;
     ASSERT_TRUE(failed.result.is_object()) << "the result is written however the run ends";
 }

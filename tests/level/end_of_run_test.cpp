@@ -144,7 +144,9 @@ TEST(EndOfRun, RestartAndMenuUnfreezeAndLoadTheirScenes) {
     fx.ui().BackToMM();
     fx.app().step();
     EXPECT_EQ(fx.app().engine().scenes().activeIndex(), 0);
-    EXPECT_TRUE(game::MMController::DirectLS);
+    // The menu opened straight on the main menu, using up the flag the level set.
+    EXPECT_TRUE(fx.app().scene().findPath("Canvas/MainMenu")->activeSelf());
+    EXPECT_FALSE(game::MMController::DirectLS);
     EXPECT_TRUE(logged("BackToMainMenu", "Level5"));
 }
 

@@ -12,6 +12,7 @@ class Selectable : public Component {
 public:
     bool interactable = true;
     bool navigable = true;  // arrow keys and the d-pad can reach it (driving controls say no)
+    bool defaultFocus = false;  // its screen's default: keys and pads start here, Enter/A presses it
     Color pressedTint{0.78f, 0.78f, 0.78f, 1};
     Color disabledTint{0.62f, 0.62f, 0.62f, 0.55f};
 

@@ -72,6 +72,11 @@ void forEachEnabled(const GameObject& object, F&& f) {
 
 Vec2 screenCentre(const UiRect& local, const UiMatrix& m) { return Vec2(m * Vec3(local.center(), 1)); }
 
+Selectable* defaultOf(const std::vector<Selectable*>& candidates) {
+    const auto it = std::find_if(candidates.begin(), candidates.end(), [](const Selectable* s) { return s->defaultFocus; });
+    return it == candidates.end() ? nullptr : *it;
+}
+
 // What a node's components say about its layout, found in one pass (the layout asks for every
 // node, every frame).
 struct NodeParts {
@@ -408,12 +413,7 @@ bool UiSystem::navigate(Direction direction) {
     };
     Selectable* current = focused_.get();
     if (!current || std::find(candidates.begin(), candidates.end(), current) == candidates.end()) {
-        // Nothing focused yet: start at the top left.
-        Selectable* first = *std::min_element(candidates.begin(), candidates.end(), [&](auto* a, auto* b) {
-            const Vec2 ca = centreOf(a), cb = centreOf(b);
-            return std::abs(ca.y - cb.y) > 1 ? ca.y < cb.y : ca.x < cb.x;
-        });
-        setFocus(first);
+        setFocus(firstFocus(candidates));
         return true;
     }
     static const Vec2 kWays[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
@@ -442,9 +442,25 @@ bool UiSystem::submit() {
     }
     const std::vector<Selectable*> candidates = reachableSelectables();
     Selectable* current = focused_.get();
-    if (!current || std::find(candidates.begin(), candidates.end(), current) == candidates.end()) return false;
+    if (!current || std::find(candidates.begin(), candidates.end(), current) == candidates.end()) {
+        current = defaultOf(candidates);
+        if (!current) return false;
+        setFocus(current);
+    }
     current->click();
     return true;
+}
+
+Selectable* UiSystem::firstFocus(const std::vector<Selectable*>& candidates) const {
+    if (Selectable* d = defaultOf(candidates)) return d;
+    const auto centreOf = [&](const Selectable* s) {
+        const Node* n = nodeOf(s->gameObject());
+        return screenCentre(n->local, n->toScreen);
+    };
+    return *std::min_element(candidates.begin(), candidates.end(), [&](auto* a, auto* b) {
+        const Vec2 ca = centreOf(a), cb = centreOf(b);
+        return std::abs(ca.y - cb.y) > 1 ? ca.y < cb.y : ca.x < cb.x;
+    });
 }
 
 // ---- text --------------------------------------------------------------------------------------

@@ -52,8 +52,11 @@ public:
     // The object whose graphic catches a press at this point, or nullptr.
     [[nodiscard]] GameObject* hitTest(Vec2 position);
 
-    // Focus moves to the nearest reachable widget that way (the first one, top left, if none
-    // has it); submit() presses the focused one. Both return false when nothing could take it.
+    // Focus moves to the nearest reachable widget that way; submit() presses the focused one.
+    // With no reachable widget focused (nothing yet, or a screen just went), the screen's
+    // default widget takes the focus first (else the top-left one), and submit() presses the
+    // default: Enter or A on a fresh screen presses its main button. Both return false when
+    // nothing could take it.
     bool navigate(Direction direction);
     bool submit();
     [[nodiscard]] Selectable* focused() const { return focused_.get(); }
@@ -102,6 +105,8 @@ private:
     [[nodiscard]] Hit hit(Vec2 position);
     [[nodiscard]] const Node* nodeOf(const GameObject& object) const;
     void setFocus(Selectable* next);
+    // The default among the candidates, else the top-left one.
+    [[nodiscard]] Selectable* firstFocus(const std::vector<Selectable*>& candidates) const;
 
     Engine& engine_;
     std::vector<Node> nodes_;  // draw order; rebuilt by every layout
