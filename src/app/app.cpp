@@ -37,7 +37,7 @@ int runApp(const Options& options) {
         std::fprintf(stderr, "skyramp: %s\n", driver.error().c_str());
         return 1;
     }
-    const Launch launch = launchGame(options);
+    const Launch launch = launchGame(options, driver.sceneLoadReport());
     if (!launch.engine) {
         std::fprintf(stderr, "skyramp: %s\n", launch.error.c_str());
         return 2;

@@ -24,7 +24,7 @@ void openFirstScene(platform::Engine& engine, const Options& options) {
 
 }  // namespace
 
-Launch launchGame(const Options& options) {
+Launch launchGame(const Options& options, platform::SceneLoadReport report) {
     Launch launch;
     platform::EngineConfig config;
     config.headless = options.headless;
@@ -61,7 +61,7 @@ Launch launchGame(const Options& options) {
         return launch;
     }
     renderer->setMultisampling(options.msaa);
-    platform::addSceneFiles(engine->scenes(), config.assetsDir);
+    platform::addSceneFiles(engine->scenes(), config.assetsDir, std::move(report));
     openFirstScene(*engine, options);
     launch.engine = std::move(engine);
     return launch;

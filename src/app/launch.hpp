@@ -7,6 +7,7 @@
 #include "app/options.hpp"
 #include "platform/core/clock.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/data/scene_loader.hpp"
 
 namespace app {
 
@@ -16,6 +17,7 @@ struct Launch {
     std::string error;                             // why the game cannot start
 };
 
-[[nodiscard]] Launch launchGame(const Options& options);
+// `report` hears how every scene load went (see SceneLoadReport).
+[[nodiscard]] Launch launchGame(const Options& options, platform::SceneLoadReport report = {});
 
 }  // namespace app

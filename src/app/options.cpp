@@ -90,6 +90,7 @@ const std::map<std::string, Flag>& flags() {
              return std::string();
          }}},
         {"--check-assets", {nullptr, "check every file of the assets folder, print each problem, exit 1 if any", [](Options& o, const std::string&) { o.checkAssets = true; return std::string(); }}},
+        {"--watch", {nullptr, "reload the running scene when a file it was loaded from changes (course design)", [](Options& o, const std::string&) { o.watch = true; return std::string(); }}},
         {"--script", {"FILE", "play an input script (one command a line); a failed line exits 1", [](Options& o, const std::string& v) {
              if (v.empty()) return std::string("expects a file");
              o.script = v;

@@ -31,6 +31,7 @@ struct Options {
     std::filesystem::path writeClipsDir;  // set: write every sound as a WAV file there and exit
     std::filesystem::path assetsDir;    // empty: the installed or source tree's assets folder
     bool checkAssets = false;           // validate the assets folder and exit
+    bool watch = false;                 // reload the running scene when its files change
     std::filesystem::path script;       // an input script to play (see input_script.hpp)
     bool autopilot = false;             // the autopilot plays (see autopilot.hpp)
     int autopilotLevels = 1;            // levels it plays in a row

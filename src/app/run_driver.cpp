@@ -20,10 +20,13 @@ RunDriver::RunDriver(const Options& options) : options_(options), screenshots_(o
         }
         script_.emplace(std::move(parsed.commands), options.script.string());
     }
+    if (options.watch) watch_.emplace(assetsFolder(options));
     // Screenshots are taken in time order, each once.
     std::stable_sort(screenshots_.begin(), screenshots_.end(),
                      [](const auto& a, const auto& b) { return a.seconds < b.seconds; });
 }
+
+platform::SceneLoadReport RunDriver::sceneLoadReport() { return watch_ ? watch_->report() : nullptr; }
 
 int RunDriver::run(platform::Engine& engine, platform::ManualClock* manualClock) {
     if (options_.autopilot) autopilot_.emplace(options_.autopilotLevels);
@@ -56,6 +59,7 @@ bool RunDriver::beforeFrame(platform::Engine& engine) {
         return false;
     }
     if (autopilot_) autopilot_->beforeFrame();
+    if (watch_) watch_->beforeFrame(engine);
     const double now = engine.time().realtimeSinceStartup;
     for (; nextScreenshot_ < screenshots_.size() && now >= screenshots_[nextScreenshot_].seconds; ++nextScreenshot_)
         if (auto* renderer = engine.module<platform::Renderer>())

@@ -1,6 +1,7 @@
 #pragma once
 // Plays a launched game frame by frame. Before each frame the input script and the autopilot
-// act and the screenshots that are due are asked for; a headless run on the real clock is paced
+// act, the screenshots that are due are asked for and, with --watch, the scene's files are
+// looked at; a headless run on the real clock is paced
 // near 60 frames a second; after each frame the stop rules are checked: a quit, a first scene
 // that did not load, a failed script, the autopilot done, --frames, --seconds.
 #include <optional>
@@ -10,6 +11,7 @@
 #include "app/autopilot.hpp"
 #include "app/input_script.hpp"
 #include "app/options.hpp"
+#include "app/scene_watch.hpp"
 
 namespace platform {
 class Engine;
@@ -24,6 +26,8 @@ public:
     explicit RunDriver(const Options& options);
 
     [[nodiscard]] const std::string& error() const { return error_; }
+    // For the scene list: with --watch, what each scene load read; else nothing.
+    [[nodiscard]] platform::SceneLoadReport sceneLoadReport();
 
     // Frames until a stop rule holds. The exit code: 0, 1 when the script or the autopilot
     // failed, 2 when the first scene did not load.
@@ -42,6 +46,7 @@ private:
     std::string error_;
     std::optional<ScriptRunner> script_;
     std::optional<Autopilot> autopilot_;
+    std::optional<SceneWatch> watch_;
     std::vector<TimedScreenshot> screenshots_;  // in time order
     size_t nextScreenshot_ = 0;
     bool played_ = true;

@@ -822,10 +822,13 @@ const std::vector<std::string>& SceneLoader::problems() const { return impl_->pr
 
 const std::set<std::string>& SceneLoader::filesRead() const { return impl_->files; }
 
-void addSceneFiles(SceneManager& scenes, const fs::path& assetsDir) {
+void addSceneFiles(SceneManager& scenes, const fs::path& assetsDir, SceneLoadReport report) {
     for (const std::string& name : buildSettings().scenes)
-        scenes.add(name, [assetsDir, name](Scene& staging) {
-            return SceneLoader(assetsDir).loadFile(staging, "scenes/" + name + ".json");
+        scenes.add(name, [assetsDir, name, report](Scene& staging) {
+            SceneLoader loader(assetsDir);
+            std::string error = loader.loadFile(staging, "scenes/" + name + ".json");
+            if (report) report(loader.filesRead(), error);
+            return error;
         });
 }
 

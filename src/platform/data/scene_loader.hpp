@@ -3,6 +3,7 @@
 // descriptions. Everything is checked: a problem names the file, the place in it and what was
 // expected, and a load with any problem changes nothing.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -45,8 +46,12 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// Told after every load of a listed scene, whether it loaded or not: each file the load read
+// (paths inside the assets folder, missing ones included) and its error, "" when it loaded.
+using SceneLoadReport = std::function<void(const std::set<std::string>& files, const std::string& error)>;
+
 // Puts every scene of buildSettings().scenes into the list, in build-index order, each built
 // from scenes/<name>.json of the assets folder.
-void addSceneFiles(SceneManager& scenes, const std::filesystem::path& assetsDir);
+void addSceneFiles(SceneManager& scenes, const std::filesystem::path& assetsDir, SceneLoadReport report = {});
 
 }  // namespace platform
