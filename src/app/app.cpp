@@ -7,17 +7,31 @@
 #include "app/launch.hpp"
 #include "app/run_driver.hpp"
 #include "app/run_result.hpp"
+#include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/store/settings_store.hpp"
 
 namespace app {
 namespace {
 
+// The last save, once the components have heard the app closing. False, and said on stderr,
+// when some of this run's progress is not on disk.
+bool saveProgress(platform::Engine& engine, RunResult& result) {
+    engine.shutdown();
+    platform::SettingsStore& store = platform::store();
+    store.save();
+    result.store = store.values();
+    result.progressSaved = store.allSaved();
+    if (!result.progressSaved)
+        std::fprintf(stderr, "skyramp: progress from this run was NOT saved: %s: %s\n", store.file().c_str(),
+                     store.whyUnsaved().c_str());
+    return result.progressSaved;
+}
+
 // --result, and on a headless run its one-line summary on stdout. False when the file cannot be
 // written.
-bool reportResult(const Options& options, const Autopilot* autopilot) {
+bool reportResult(const Options& options, const RunResult& result) {
     if (options.resultFile.empty()) return true;
-    RunResult result = collectRunResult();
-    if (autopilot) result.autopilot = autopilot->report();
     if (options.headless) std::printf("%s\n", summaryLine(result).c_str());
     std::ofstream out(options.resultFile, std::ios::binary | std::ios::trunc);
     out << toJson(result);
@@ -42,9 +56,13 @@ int runApp(const Options& options) {
         std::fprintf(stderr, "skyramp: %s\n", launch.error.c_str());
         return 2;
     }
-    const int exitCode = driver.run(*launch.engine, launch.manualClock);
+    int exitCode = driver.run(*launch.engine, launch.manualClock);
     if (!driver.played()) return exitCode;
-    if (!reportResult(options, driver.autopilot()) && exitCode == 0) return 2;
+    RunResult result = collectRunResult();  // while the scene still stands
+    if (const Autopilot* autopilot = driver.autopilot()) result.autopilot = autopilot->report();
+    // Progress that did not reach the disk fails a headless run: automation must know.
+    if (!saveProgress(*launch.engine, result) && options.headless && exitCode == 0) exitCode = 2;
+    if (!reportResult(options, result) && exitCode == 0) exitCode = 2;
     return exitCode;
 }
 

@@ -55,6 +55,7 @@ std::string toJson(const RunResult& r) {
         {"store", store},
         {"analytics", events},
         {"adCalls", r.adCalls},
+        {"progressSaved", r.progressSaved},
     };
     if (!r.autopilot.empty()) out["autopilot"] = r.autopilot;
     // Text from the game (names, stored strings) may not be valid UTF-8: replace, never throw.
@@ -69,6 +70,7 @@ std::string summaryLine(const RunResult& r) {
     line += std::string(", ") + seconds + ", coins " + std::to_string(r.coins);
     if (r.health) line += ", health " + std::to_string(int(*r.health));
     if (!r.autopilot.empty()) line += ", autopilot: " + r.autopilot;
+    if (!r.progressSaved) line += ", progress NOT saved";
     return line;
 }
 

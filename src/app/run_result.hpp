@@ -23,6 +23,7 @@ struct RunResult {
     std::vector<platform::AnalyticsEvent> events;
     std::vector<std::string> adCalls;  // "SHOW_INTERTITIAL OnSuccess", in order
     std::string autopilot;             // the autopilot's account of its drive; empty without it
+    bool progressSaved = true;         // every store write of the run reached the disk
 };
 
 // The result as the running engine has it now.

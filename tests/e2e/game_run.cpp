@@ -1,13 +1,14 @@
 #include "game_run.hpp"
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <fstream>
 #include <sstream>
-
-extern char** environ;
 
 namespace e2e {
 
@@ -20,34 +21,55 @@ std::string slurp(const std::filesystem::path& file) {
     return text.str();
 }
 
+std::filesystem::path resultFile(const std::filesystem::path& dataDir) { return dataDir / "result.json"; }
+std::filesystem::path outFile(const std::filesystem::path& dataDir) { return dataDir / "stdout.txt"; }
+std::filesystem::path errFile(const std::filesystem::path& dataDir) { return dataDir / "stderr.txt"; }
+
 }  // namespace
 
-GameRun runGame(const std::filesystem::path& dataDir, const std::vector<std::string>& args) {
+StartedGame startGame(const std::filesystem::path& dataDir, const std::vector<std::string>& args, RunLimits limits) {
     std::filesystem::create_directories(dataDir);
-    const auto resultFile = dataDir / "result.json", outFile = dataDir / "stdout.txt", errFile = dataDir / "stderr.txt";
+    const auto result = resultFile(dataDir), out = outFile(dataDir), err = errFile(dataDir);
+    std::filesystem::remove(result);
     std::vector<std::string> argv = {SKYRAMP_BINARY,  "--headless", "--fixed-dt", "0.02", "--data-dir",
-                                     dataDir.string(), "--result",   resultFile.string()};
+                                     dataDir.string(), "--result",   result.string()};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargs;
     for (std::string& a : argv) cargs.push_back(a.data());
     cargs.push_back(nullptr);
 
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&files, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    GameRun run;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, cargs[0], &files, nullptr, cargs.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    // Only what is safe between fork and exec happens in the child.
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (outFd < 0 || errFd < 0 || ::dup2(outFd, 1) < 0 || ::dup2(errFd, 2) < 0) ::_exit(127);
+        if (limits.fileSize) {
+            // A write past the limit then fails as on a full disk, instead of killing the game.
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{rlim_t(limits.fileSize), rlim_t(limits.fileSize)};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
+        }
+        ::execv(cargs[0], cargs.data());
+        ::_exit(127);
     }
-    posix_spawn_file_actions_destroy(&files);
-    run.out = slurp(outFile);
-    run.err = slurp(errFile);
-    if (std::filesystem::exists(resultFile)) run.result = nlohmann::json::parse(slurp(resultFile), nullptr, false);
+    return {pid > 0 ? int(pid) : -1, dataDir};
+}
+
+GameRun waitForGame(const StartedGame& game) {
+    GameRun run;
+    int status = 0;
+    if (game.pid > 0 && ::waitpid(game.pid, &status, 0) == game.pid)
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.out = slurp(outFile(game.dataDir));
+    run.err = slurp(errFile(game.dataDir));
+    if (std::filesystem::exists(resultFile(game.dataDir)))
+        run.result = nlohmann::json::parse(slurp(resultFile(game.dataDir)), nullptr, false);
     return run;
+}
+
+GameRun runGame(const std::filesystem::path& dataDir, const std::vector<std::string>& args, RunLimits limits) {
+    return waitForGame(startGame(dataDir, args, limits));
 }
 
 }  // namespace e2e

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the real game binary once, headless, as CI would: its own data folder, its exit code,
 // what it printed, and the --result it wrote.
+#include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,7 +15,22 @@ struct GameRun {
     nlohmann::json result;  // null when no result file was written
 };
 
+// What the game's process may not do.
+struct RunLimits {
+    std::uintmax_t fileSize = 0;  // bytes a file may grow to, as on a disk that fills up; 0: no limit
+};
+
+// A game running in a process of its own.
+struct StartedGame {
+    int pid = -1;  // -1: it could not start
+    std::filesystem::path dataDir;
+};
+
 // `skyramp --headless --fixed-dt 0.02 --data-dir DIR --result DIR/result.json ARGS...`
-GameRun runGame(const std::filesystem::path& dataDir, const std::vector<std::string>& args);
+StartedGame startGame(const std::filesystem::path& dataDir, const std::vector<std::string>& args, RunLimits limits = {});
+// Waits for it to end (killed or not) and reads what it left.
+GameRun waitForGame(const StartedGame& game);
+// Both in one.
+GameRun runGame(const std::filesystem::path& dataDir, const std::vector<std::string>& args, RunLimits limits = {});
 
 }  // namespace e2e

@@ -48,12 +48,18 @@ Engine::Engine(EngineConfig config, std::unique_ptr<Clock> clock)
 }
 
 Engine::~Engine() {
-    for (Component* c : scene_.components())
-        if (c && !c->destroying() && c->gameObject().activeInHierarchy()) c->onApplicationQuit();
-    scene_.destroyAll();
+    shutdown();
     // Modules go last-made first: later ones may stand on earlier ones.
     while (!modules_.empty()) modules_.pop_back();
     gCurrent = previous_;
+}
+
+void Engine::shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    for (Component* c : scene_.components())
+        if (c && !c->destroying() && c->gameObject().activeInHierarchy()) c->onApplicationQuit();
+    scene_.destroyAll();
 }
 
 namespace {
@@ -63,7 +69,9 @@ namespace {
 //   3. beginFrame       Input, SwipeRecognizer, AudioSystem, AddressOpener, FullscreenKey, UiSystem
 //   5. fixedStep        PhysicsWorld
 //   8. afterLateUpdate  AudioSystem, UiSystem
+//   9. endFrame         SettingsStore (the frame's writes in one commit)
 //   9. render           Renderer
+//   1. sceneUnloading   SettingsStore (the main file catches up with its log), PhysicsWorld, Renderer, UiSystem
 // A module this list does not name (a test's own) comes after every listed one.
 constexpr std::string_view kModuleOrder[] = {
     "SettingsStore",    // first: every other module and component may read settings from the start

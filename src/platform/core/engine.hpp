@@ -40,6 +40,10 @@ public:
     void frame();
     void quit() { quitRequested_ = true; }
     [[nodiscard]] bool quitRequested() const { return quitRequested_; }
+    // The app closes: every active component hears onApplicationQuit, then the scene goes. The
+    // modules stay until the engine goes, so what the components write then still counts (the
+    // app saves the store after this). Runs once; the destructor runs it when nobody did.
+    void shutdown();
 
     [[nodiscard]] Time& time() { return time_; }
     [[nodiscard]] Pause& pause() { return pause_; }
@@ -75,6 +79,7 @@ private:
     double lastClock_ = 0;
     float fixedAccumulator_ = 0;
     bool quitRequested_ = false;
+    bool shutDown_ = false;
     Engine* previous_;
 };
 

@@ -282,13 +282,15 @@ SettingsFile::Attempt SettingsFile::attach(const fs::path& path, const WriteAhea
     return {Outcome::Ready, "", in.logDamage};
 }
 
-std::unique_ptr<SettingsFile> SettingsFile::open(const fs::path& path, SettingsStore::Values& values) {
+std::unique_ptr<SettingsFile> SettingsFile::open(const fs::path& path, SettingsStore::Values& values,
+                                                 std::string& whyNotWritable) {
     std::unique_ptr<SettingsFile> file(new SettingsFile);
     file->lock_ = FolderLock(path.parent_path(), FolderLock::Kind::Exclusive, kLockPatience);
     if (file->lock_.state() == FolderLock::State::HeldByOther) {
         readLive(path, values);
-        logWarning("settings store: another copy of the game is using " + path.string() +
-                   "; this run shows the progress saved there and saves nothing");
+        whyNotWritable = "another copy of the game is using it";
+        logWarning("settings store: " + whyNotWritable + " (" + path.string() +
+                   "); this run shows the progress saved there and saves nothing");
         return nullptr;
     }
 
@@ -311,6 +313,7 @@ std::unique_ptr<SettingsFile> SettingsFile::open(const fs::path& path, SettingsS
         const fs::path aside = moveAside(path, ec);
         if (ec) {
             removeWithLog(before);
+            whyNotWritable = "it is not a settings database and cannot be moved aside";
             logWarning("settings store: " + path.string() + " is not a settings database (" + attempt.reason +
                        ") and cannot be moved aside (" + ec.message() + "); starting on defaults, nothing will be saved");
             return nullptr;
@@ -335,6 +338,7 @@ std::unique_ptr<SettingsFile> SettingsFile::open(const fs::path& path, SettingsS
     file.reset();
     values.clear();
     (void)read(path, values);
+    whyNotWritable = "cannot write it (" + attempt.reason + ")";
     logWarning("settings store: cannot write " + path.string() + " (" + attempt.reason +
                "); changes are kept in memory for this run");
     return nullptr;
@@ -344,7 +348,7 @@ std::string SettingsFile::read(const fs::path& path, SettingsStore::Values& valu
     std::error_code ec;
     if (!fs::exists(path, ec)) return {};
     // A shared lock keeps a game from starting to write while the files are copied.
-    const FolderLock lock(path.parent_path(), FolderLock::Kind::Shared, kLockPatience);
+    const FolderLock lock(path.parent_path(), FolderLock::Kind::Shared, std::chrono::milliseconds(0));
     if (lock.state() == FolderLock::State::HeldByOther) {
         readLive(path, values);
         return {};

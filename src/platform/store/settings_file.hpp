@@ -23,9 +23,9 @@ public:
     // that is not a settings database is moved aside to `<path>.corrupt-<UTC time>` first; a
     // damaged write-ahead log is kept there as it was, and the store goes on with what SQLite
     // could replay. Null when the file cannot be written or another game is using it; `values`
-    // then holds whatever could still be read. Problems are logged.
+    // then holds whatever could still be read and `whyNotWritable` says why. Problems are logged.
     [[nodiscard]] static std::unique_ptr<SettingsFile> open(const std::filesystem::path& path,
-                                                            SettingsStore::Values& values);
+                                                            SettingsStore::Values& values, std::string& whyNotWritable);
     // Reads the store at `path` (absolute) without changing anything in its folder: a copy is
     // opened elsewhere, or a running game's store is read beside it. Returns what is wrong with
     // the file ("" when it is whole); `values` holds what could be read.

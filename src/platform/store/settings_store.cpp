@@ -43,9 +43,10 @@ SettingsStore::SettingsStore(std::filesystem::path file, Access access) {
     if (ec) path_ = std::move(file);
     if (access == Access::ReadOnly) {
         damage_ = SettingsFile::read(path_, values_);
+        whyUnsaved_ = "it was opened only to be read";
         return;
     }
-    file_ = SettingsFile::open(path_, values_);
+    file_ = SettingsFile::open(path_, values_, whyUnsaved_);
     warned_ = !file_;  // opening has already said why nothing will be saved
 }
 
@@ -100,6 +101,7 @@ void SettingsStore::commit() {
         unsaved_.clear();
         return;
     }
+    whyUnsaved_ = "cannot save to it (" + error + ")";
     if (!warned_)
         logWarning("settings store: cannot save to " + path_.string() + " (" + error +
                    "); changes are kept in memory and saved with the next write that succeeds");

@@ -63,8 +63,9 @@ public:
     // Commits every write not yet on disk now (and tries again those a failing disk refused),
     // then brings the main file up to date with its log.
     void save();
-    // True when every write of this run is on disk (always, without a file).
+    // True when every write of this run is on disk (always, without a file); else why not.
     [[nodiscard]] bool allSaved() const { return unsaved_.empty(); }
+    [[nodiscard]] const std::string& whyUnsaved() const { return whyUnsaved_; }
     // What was wrong with the file when it was read ("" when it was whole); ReadOnly only.
     [[nodiscard]] const std::string& damage() const { return damage_; }
 
@@ -91,6 +92,7 @@ private:
     bool written_ = false;                         // a write since the last commit was tried
     bool warned_ = false;                          // one warning per run about a failing disk
     std::string damage_;
+    std::string whyUnsaved_;  // why writes do not reach the file
 };
 
 // The running engine's settings store.
