@@ -34,28 +34,31 @@ void show(const platform::Ref<GameObject>& object, bool visible) {
     if (object) object->setActive(visible);
 }
 
-// Plays an item's open/close animation; returns how long it takes.
-float playItem(GameObject* item) {
+// Plays an item's open/close animation and waits its duration, and the frame more the animation
+// may need to arrive: a screen hidden with an item still closing would show it again in full.
+platform::Sequence playItem(GameObject* item) {
     auto* panel = item ? item->getComponent<platform::PanelAnimation>() : nullptr;
     if (!panel) {
         platform::debugLog("menu: an item without a panel animation is skipped");
-        return 0;
+        co_return;
     }
     panel->toggle();
-    return panel->duration();
+    co_await wait(panel->duration());
+    const platform::Ref<platform::PanelAnimation> held(panel);
+    while (held && held->isAnimating() && held->isActiveAndEnabled()) co_await platform::nextFrame();
 }
 
 }  // namespace
 
 platform::Sequence MMController::slideIn(const std::vector<platform::Ref<GameObject>>& items) {
-    for (const auto& item : items) co_await wait(playItem(item.get()));
+    for (const auto& item : items) co_await playItem(item.get());
 }
 
 platform::Sequence MMController::slideOut(const std::vector<platform::Ref<GameObject>>& items, bool backSound) {
     for (int k = int(items.size()) - 1; k >= 0; --k) {
         if (k == 0 && backSound)
             if (AudioManager* a = audio()) a->PlayPanelBackTransitionSound();
-        co_await wait(playItem(items[k].get()));
+        co_await playItem(items[k].get());
     }
 }
 

@@ -86,4 +86,21 @@ TEST_F(Focus, CoveredDisabledAndHiddenButtonsAreSkipped) {
     EXPECT_EQ(names, (std::set<std::string>{"Back", "L1", "L2", "L3", "L4", "Ok"}));
 }
 
+TEST_F(Focus, AScreensDefaultButtonTakesTheFirstKeyAndEnterPressesIt) {
+    Button& play = *canvas->transform().find("Play")->gameObject().getComponent<Button>();
+    play.defaultFocus = true;
+    // Enter on a fresh screen presses its default without an arrow first.
+    skytest::pressKey(app, Key::Enter);
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"Play"}));
+    EXPECT_EQ(focusedName(), "Play");
+
+    // The screen goes and another comes with its own default: the first arrow starts there.
+    play.gameObject().setActive(false);
+    canvas->transform().find("L5")->gameObject().getComponent<Button>()->defaultFocus = true;
+    skytest::pressKey(app, Key::Up);
+    EXPECT_EQ(focusedName(), "L5");
+    skytest::pressKey(app, Key::Up);
+    EXPECT_EQ(focusedName(), "L2") << "from there the arrows move as usual";
+}
+
 }  // namespace
