@@ -19,10 +19,6 @@ constexpr float kKmh = 3.6f;
 constexpr float kStandstill = 1.0f;
 // The brakes that hold a car parked or slow a car whose controller was switched off.
 constexpr float kParkingBrakeShare = 0.3f;
-// Metres of dent at the centre of an impact per m/s of impact speed (before the multiplier).
-constexpr float kDentPerImpactSpeed = 0.02f;
-// How fast a repair pulls the vertices back, metres per second.
-constexpr float kRepairSpeed = 0.5f;
 }  // namespace
 
 void VehicleController::describe(Describe<VehicleController>& d) {
@@ -217,55 +213,15 @@ void VehicleController::onDisable() {
     }
 }
 
-MeshDeformer* VehicleController::deformerFor(MeshFilter& filter) {
-    for (DentedMesh& d : dents_)
-        if (d.filter.get() == &filter) return &d.mesh;
-    std::vector<Vec3> vertices = filter.vertices();  // as made: nothing dented it before
-    if (vertices.empty()) return nullptr;
-    dents_.push_back({Ref<MeshFilter>(&filter), MeshDeformer(std::move(vertices), filter.transform().lossyScale())});
-    return &dents_.back().mesh;
-}
-
 void VehicleController::onCollisionEnter(const Collision& collision) {
     // Contacts reach a switched-off controller too; a wreck takes no more dents.
-    if (!enabled() || !useDamage || collision.contacts.empty()) return;
-    Vec3 point(0), normal(0);
-    for (const ContactPoint& p : collision.contacts) {
-        point += p.point;
-        normal += p.normal;
-    }
-    point /= float(collision.contacts.size());
-    if (glm::length(normal) < 1e-6f) return;
-    normal = glm::normalize(normal);
-    // The normal points from what was hit into the car: the speed the car drove into it.
-    const float impact = -glm::dot(collision.relativeVelocity, normal);
-    if (impact < minimumCollisionForce) return;
-    const Vec3 push = normal * (impact * kDentPerImpactSpeed * damageMultiplier);
-    const DentSettings settings{damageRadius, maximumDamage, randomizeVertices};
-    for (const Ref<MeshFilter>& ref : deformableMeshFilters) {
-        MeshFilter* filter = ref.get();
-        MeshDeformer* mesh = filter ? deformerFor(*filter) : nullptr;
-        if (!mesh) continue;
-        const Transform& t = filter->transform();
-        const Quat toMesh = glm::inverse(t.rotation());
-        if (mesh->dent(toMesh * (point - t.position()), toMesh * push, settings)) filter->setVertices(mesh->vertices());
-    }
+    if (!enabled() || !useDamage) return;
+    dents_.hit(collision, deformableMeshFilters,
+               {minimumCollisionForce, damageMultiplier, {damageRadius, maximumDamage, randomizeVertices}});
 }
 
 void VehicleController::update() {
-    if (!repairNow) return;
-    bool whole = true;
-    for (DentedMesh& d : dents_) {
-        MeshFilter* filter = d.filter.get();
-        if (!filter || !d.mesh.damaged()) continue;
-        if (d.mesh.repair(kRepairSpeed * time().deltaTime, minimumVertDistanceForDamagedMesh)) {
-            filter->restore();
-        } else {
-            filter->setVertices(d.mesh.vertices());
-            whole = false;
-        }
-    }
-    if (whole) repairNow = false;
+    if (repairNow && dents_.repair(time().deltaTime, minimumVertDistanceForDamagedMesh)) repairNow = false;
 }
 
 SKYRAMP_COMPONENT(VehicleController)

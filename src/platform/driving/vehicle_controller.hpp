@@ -14,7 +14,7 @@
 #include "platform/core/math.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/type_registry.hpp"
-#include "platform/driving/mesh_deformer.hpp"
+#include "platform/driving/crash_dents.hpp"
 
 namespace platform {
 
@@ -102,19 +102,13 @@ public:
     void onCollisionEnter(const Collision& collision) override;
 
 private:
-    struct DentedMesh {
-        Ref<MeshFilter> filter;
-        MeshDeformer mesh;
-    };
-    [[nodiscard]] MeshDeformer* deformerFor(MeshFilter& filter);
-
     void findWheels();
     void commandWheels(float dt);
     void applyAntiRoll(Wheel* left, Wheel* right);
     [[nodiscard]] float torqueShare(float speedRatio) const;
 
     float steerAngle_ = 0;
-    std::vector<DentedMesh> dents_;
+    CrashDents dents_;
 };
 
 }  // namespace platform

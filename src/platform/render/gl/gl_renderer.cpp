@@ -12,6 +12,7 @@
 #include "platform/render/gl/shadow_map.hpp"
 #include "platform/render/gl/sky_pass.hpp"
 #include "platform/render/gl/texture_cache.hpp"
+#include "platform/render/camera_view.hpp"
 #include "platform/render/overlay.hpp"
 
 namespace platform::gl {
@@ -59,9 +60,34 @@ void GlRenderer::draw(const Scene& scene, const RenderSettings& settings, const 
     skyPass_->draw(frame_);
     meshPass_->drawGlass(frame_, *meshes_, *textures_, *shadowMap_);
     effectsPass_->draw(frame_, *textures_);
+    drawInsets(scene, settings, width, height);
     if (overlay) overlayPass_->draw(*overlay, width, height);
     target_.resolve();
     meshes_->collect();
+}
+
+// Each inset clears its own rectangle to its colour and draws the world it sees (no sky: radars
+// and maps look down on a plain ground).
+void GlRenderer::drawInsets(const Scene& scene, const RenderSettings& settings, int width, int height) {
+    const std::vector<CameraView> insets = insetViews(scene);
+    if (insets.empty()) return;
+    glEnable(GL_SCISSOR_TEST);
+    for (const CameraView& camera : insets) {
+        const int x = int(camera.viewport.x * float(width)), y = int(camera.viewport.y * float(height));
+        const int w = int(camera.viewport.z * float(width)), h = int(camera.viewport.w * float(height));
+        if (w <= 0 || h <= 0) continue;
+        takeInsetSnapshot(scene, settings, camera, w, h, frame_.lighting.shadowViewProjection, inset_);
+        inset_.time = frame_.time;
+        glViewport(x, y, w, h);
+        glScissor(x, y, w, h);
+        glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        meshPass_->drawOpaque(inset_, *meshes_, *textures_, *shadowMap_);
+        meshPass_->drawGlass(inset_, *meshes_, *textures_, *shadowMap_);
+        effectsPass_->draw(inset_, *textures_);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
 }
 
 void GlRenderer::present() {

@@ -1,6 +1,6 @@
 #pragma once
 // The picture of one frame on a GL window: sun shadows, lit world, sky, glass, particles,
-// flares, then the UI overlay.
+// flares, the insets of the other cameras, then the UI overlay.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -46,6 +46,7 @@ public:
 
 private:
     explicit GlRenderer(std::unique_ptr<GlWindow> window);
+    void drawInsets(const Scene& scene, const RenderSettings& settings, int width, int height);
 
     std::unique_ptr<GlWindow> window_;  // first: the context outlives everything below
     std::unique_ptr<MeshCache> meshes_;
@@ -58,6 +59,7 @@ private:
     ShadowFit shadowFit_;
     RenderTarget target_;
     FrameData frame_;
+    FrameData inset_;
 };
 
 }  // namespace platform::gl

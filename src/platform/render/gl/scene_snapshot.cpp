@@ -115,16 +115,8 @@ Mat4 fitShadow(const FrameView& v, const Vec3& toSun, const ShadowFit& fit) {
     return glm::orthoLH_NO(-fit.radius, fit.radius, -fit.radius, fit.radius, 0.0f, depth) * view;
 }
 
-}  // namespace
-
-void takeSnapshot(const Scene& scene, const RenderSettings& settings, int width, int height, const ShadowFit& fit,
-                  FrameData& out) {
-    out.clear();
-    const CameraView camera = findCameraView(scene);
-    setView(camera, width, height, out.view);
-    setLights(scene, settings, out.view.eye, out.lighting);
-    out.lighting.shadowViewProjection = fitShadow(out.view, out.lighting.toSun, fit);
-
+// Everything the camera draws, in view (or in the shadow box, for the shadow casters).
+void collect(const Scene& scene, const CameraView& camera, FrameData& out) {
     const auto view = frustumPlanes(out.view.viewProjection);
     const auto shadowBox = frustumPlanes(out.lighting.shadowViewProjection);
     for (const MeshRenderer* r : scene.findObjectsOfType<MeshRenderer>()) {
@@ -151,6 +143,28 @@ void takeSnapshot(const Scene& scene, const RenderSettings& settings, int width,
     for (const LensFlare* f : scene.findObjectsOfType<LensFlare>())
         if (f->enabled() && camera.drawsLayer(f->gameObject().layer()))
             out.flares.push_back({f->transform().position(), f->transform().forward(), f});
+}
+
+}  // namespace
+
+void takeSnapshot(const Scene& scene, const RenderSettings& settings, int width, int height, const ShadowFit& fit,
+                  FrameData& out) {
+    out.clear();
+    const CameraView camera = findCameraView(scene);
+    setView(camera, width, height, out.view);
+    setLights(scene, settings, out.view.eye, out.lighting);
+    out.lighting.shadowViewProjection = fitShadow(out.view, out.lighting.toSun, fit);
+    collect(scene, camera, out);
+}
+
+void takeInsetSnapshot(const Scene& scene, const RenderSettings& settings, const CameraView& camera, int width,
+                       int height, const Mat4& shadowViewProjection, FrameData& out) {
+    out.clear();
+    setView(camera, width, height, out.view);
+    setLights(scene, settings, out.view.eye, out.lighting);
+    out.lighting.shadowViewProjection = shadowViewProjection;
+    collect(scene, camera, out);
+    out.shadowCasters.clear();  // the main view's shadow map serves
 }
 
 }  // namespace platform::gl

@@ -5,6 +5,7 @@
 
 namespace platform {
 class Scene;
+struct CameraView;
 struct RenderSettings;
 }
 
@@ -15,7 +16,11 @@ struct ShadowFit {
     int resolution = 2048;   // texels across the shadow map
 };
 
+// The main view: its sun shadow is fitted round what it looks at.
 void takeSnapshot(const Scene& scene, const RenderSettings& settings, int width, int height, const ShadowFit& fit,
                   FrameData& out);
+// An inset's view at its own size in pixels; it draws with the main view's sun shadow.
+void takeInsetSnapshot(const Scene& scene, const RenderSettings& settings, const CameraView& camera, int width,
+                       int height, const Mat4& shadowViewProjection, FrameData& out);
 
 }  // namespace platform::gl
