@@ -1,5 +1,9 @@
 #include "app/app.hpp"
 
+#include <unistd.h>
+
+#include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 
@@ -40,16 +44,33 @@ bool reportResult(const Options& options, const RunResult& result) {
     return bool(out);
 }
 
+// --timeout is checked between frames; a frame (or a start-up) that never ends cannot check it,
+// so a signal ends the process a little later. Nothing is saved then: the part that hangs may
+// hold the store.
+constexpr unsigned kHardStopGraceSeconds = 10;
+
+void hardStop(int) {
+    constexpr char kMessage[] = "skyramp: stopped by --timeout: the game stopped answering\n";
+    [[maybe_unused]] const ssize_t written = ::write(2, kMessage, sizeof kMessage - 1);
+    ::_exit(3);
+}
+
+void armHardStop(double seconds) {
+    std::signal(SIGALRM, hardStop);
+    ::alarm(unsigned(std::ceil(seconds)) + kHardStopGraceSeconds);
+}
+
 }  // namespace
 
 int runApp(const Options& options) {
     platform::setLogLevel(options.logLevel);
+    if (options.timeout) armHardStop(*options.timeout);
     if (std::optional<int> code = runCommand(options)) return *code;
 
     RunDriver driver(options);
     if (!driver.error().empty()) {
         std::fprintf(stderr, "skyramp: %s\n", driver.error().c_str());
-        return 1;
+        return 2;
     }
     const Launch launch = launchGame(options, driver.sceneLoadReport());
     if (!launch.engine) {

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string_view>
+#include <system_error>
 
 #include "platform/core/engine.hpp"
 #include "platform/driving/driving_controls.hpp"
@@ -29,6 +32,31 @@ bool toInt(const std::string& s, long long& out) {
     return ec == std::errc() && p == end;
 }
 
+// Beyond these a wait or a coordinate is a typing slip, not a plan (and a frame count could
+// overflow the frame counter).
+constexpr double kMaxSeconds = 100000;
+constexpr long long kMaxFrames = 1000000000;
+constexpr double kMaxCoordinate = 1000000;
+// A script is a page of commands, not a data file.
+constexpr std::uintmax_t kMaxScriptBytes = 1 << 20;
+constexpr size_t kQuotedLength = 40;
+
+// Script text in a message: quoted, control bytes escaped, cut to a line's worth.
+std::string inQuotes(std::string_view text) {
+    std::string out = "'";
+    for (size_t i = 0; i < text.size() && i < kQuotedLength; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte >= 0x7f || byte == '\\' || byte == '\'') {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", byte);
+            out += hex;
+        } else {
+            out += text[i];
+        }
+    }
+    return out + (text.size() > kQuotedLength ? "'..." : "'");
+}
+
 // What each command takes: its argument count and a check of the arguments ("" when good).
 struct Grammar {
     size_t args;
@@ -38,33 +66,35 @@ struct Grammar {
 std::string numbers(const std::vector<std::string>& a) {
     for (const auto& s : a) {
         double d;
-        if (!toNumber(s, d)) return "'" + s + "' is not a number";
+        if (!toNumber(s, d)) return inQuotes(s) + " is not a number";
+        if (std::abs(d) > kMaxCoordinate) return inQuotes(s) + " is out of range (up to 1000000)";
     }
     return "";
 }
 std::string seconds(const std::vector<std::string>& a) {
     double d;
-    if (!toNumber(a[0], d) || d < 0) return "expects seconds >= 0, got '" + a[0] + "'";
+    if (!toNumber(a[0], d) || d < 0 || d > kMaxSeconds) return "expects seconds from 0 to 100000, got " + inQuotes(a[0]);
     return "";
 }
 std::string frameCount(const std::vector<std::string>& a) {
     long long n;
-    if (!toInt(a[0], n) || n < 0) return "expects a whole number of frames, got '" + a[0] + "'";
+    if (!toInt(a[0], n) || n < 0 || n > kMaxFrames)
+        return "expects a whole number of frames up to 1000000000, got " + inQuotes(a[0]);
     return "";
 }
 std::string keyName(const std::vector<std::string>& a) {
-    return platform::keyFromName(a[0]) ? "" : "unknown key '" + a[0] + "'";
+    return platform::keyFromName(a[0]) ? "" : "unknown key " + inQuotes(a[0]);
 }
 std::string anything(const std::vector<std::string>&) { return ""; }
 std::string activeOrNot(const std::vector<std::string>& a) {
-    return a[1] == "active" || a[1] == "inactive" ? "" : "expects 'active' or 'inactive', got '" + a[1] + "'";
+    return a[1] == "active" || a[1] == "inactive" ? "" : "expects 'active' or 'inactive', got " + inQuotes(a[1]);
 }
 std::string axisArgs(const std::vector<std::string>& a) {
     static const char* const names[] = {"throttle", "brake", "steer", "handbrake", "tilt"};
     if (std::find(std::begin(names), std::end(names), a[0]) == std::end(names))
-        return "unknown axis '" + a[0] + "' (throttle, brake, steer, handbrake or tilt)";
+        return "unknown axis " + inQuotes(a[0]) + " (throttle, brake, steer, handbrake or tilt)";
     double v;
-    if (!toNumber(a[1], v) || v < -1 || v > 1) return "expects a value from -1 to 1, got '" + a[1] + "'";
+    if (!toNumber(a[1], v) || v < -1 || v > 1) return "expects a value from -1 to 1, got " + inQuotes(a[1]);
     return "";
 }
 std::string swipeArgs(const std::vector<std::string>& a) {
@@ -107,9 +137,9 @@ ParsedScript parseScript(const std::string& text, const std::string& fileName) {
         for (std::string w; words >> w;) c.args.push_back(w);
         auto it = grammar().find(c.name);
         std::string why;
-        if (it == grammar().end()) why = "unknown command '" + c.name + "'";
+        if (it == grammar().end()) why = "unknown command " + inQuotes(c.name);
         else if (c.args.size() != it->second.args)
-            why = "'" + c.name + "' takes " + std::to_string(it->second.args) + " argument" +
+            why = inQuotes(c.name) + " takes " + std::to_string(it->second.args) + " argument" +
                   (it->second.args == 1 ? "" : "s") + ", got " + std::to_string(c.args.size());
         else why = it->second.check(c.args);
         if (!why.empty()) {
@@ -123,6 +153,10 @@ ParsedScript parseScript(const std::string& text, const std::string& fileName) {
 }
 
 ParsedScript loadScript(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) return {{}, file.string() + ": is a folder, not a script"};
+    if (const auto size = std::filesystem::file_size(file, ec); !ec && size > kMaxScriptBytes)
+        return {{}, file.string() + ": is larger than a script may be (1 MB)"};
     std::ifstream in(file);
     if (!in) return {{}, file.string() + ": cannot read the script"};
     std::stringstream text;
@@ -185,7 +219,9 @@ bool ScriptRunner::run(const ScriptCommand& c) {
         untilRealTime_ = t.realtimeSinceStartup + num(a[0]);
         untilFrame_ = t.frameCount + 1;
     } else if (c.name == "frames") {
-        untilFrame_ = t.frameCount + (long long)num(a[0]);
+        long long frames = 0;
+        toInt(a[0], frames);
+        untilFrame_ = t.frameCount + frames;
     } else if (c.name == "key" || c.name == "key-down" || c.name == "key-up") {
         const platform::Key k = *platform::keyFromName(a[0]);
         if (c.name != "key-up") in.inject(platform::InputEvent::keyDown(k));

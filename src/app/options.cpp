@@ -24,6 +24,11 @@ bool parseInt(const std::string& s, long long& out) {
     return ec == std::errc() && p == end;
 }
 
+// Beyond this a float clock stops advancing by a frame's time: a run would never reach it.
+constexpr double kMaxSeconds = 100000;
+// Below this a fixed step is no step: frames would come without time passing.
+constexpr double kMinFixedDt = 0.0001;
+
 struct Flag {
     const char* valueName;  // nullptr: takes no value
     const char* help;
@@ -57,7 +62,7 @@ const std::map<std::string, Flag>& flags() {
         {"--fullscreen", {nullptr, "start full screen (F11 or Alt+Enter switches)", [](Options& o, const std::string&) { o.fullscreen = true; return std::string(); }}},
         {"--seconds", {"S", "stop after S seconds of game time", [](Options& o, const std::string& v) {
              double d;
-             if (!parseDouble(v, d) || d < 0) return std::string("expects a number of seconds >= 0");
+             if (!parseDouble(v, d) || d < 0 || d > kMaxSeconds) return std::string("expects seconds from 0 to 100000");
              o.seconds = d;
              return std::string();
          }}},
@@ -69,8 +74,14 @@ const std::map<std::string, Flag>& flags() {
          }}},
         {"--fixed-dt", {"S", "advance the clock by exactly S seconds each frame (deterministic runs)", [](Options& o, const std::string& v) {
              double d;
-             if (!parseDouble(v, d) || d <= 0 || d > 1) return std::string("expects seconds in (0, 1]");
+             if (!parseDouble(v, d) || d < kMinFixedDt || d > 1) return std::string("expects seconds from 0.0001 to 1");
              o.fixedDt = d;
+             return std::string();
+         }}},
+        {"--timeout", {"S", "stop after S seconds of wall-clock time, with status 3 (for automation)", [](Options& o, const std::string& v) {
+             double d;
+             if (!parseDouble(v, d) || d <= 0 || d > kMaxSeconds) return std::string("expects seconds above 0, up to 100000");
+             o.timeout = d;
              return std::string();
          }}},
         {"--data-dir", {"DIR", "where the settings store and files go", [](Options& o, const std::string& v) {
@@ -91,7 +102,7 @@ const std::map<std::string, Flag>& flags() {
          }}},
         {"--check-assets", {nullptr, "check every file of the assets folder, print each problem, exit 1 if any", [](Options& o, const std::string&) { o.checkAssets = true; return std::string(); }}},
         {"--watch", {nullptr, "reload the running scene when a file it was loaded from changes (course design)", [](Options& o, const std::string&) { o.watch = true; return std::string(); }}},
-        {"--script", {"FILE", "play an input script (one command a line); a failed line exits 1", [](Options& o, const std::string& v) {
+        {"--script", {"FILE", "play an input script (one command a line); a bad line exits 2, a failed check 1", [](Options& o, const std::string& v) {
              if (v.empty()) return std::string("expects a file");
              o.script = v;
              return std::string();
@@ -111,7 +122,8 @@ const std::map<std::string, Flag>& flags() {
         {"--screenshot-at", {"S:FILE", "save a PNG of the first frame after S seconds of run time (repeatable)", [](Options& o, const std::string& v) {
              const size_t colon = v.find(':');
              double s;
-             if (colon == std::string::npos || !parseDouble(v.substr(0, colon), s) || s < 0 || colon + 1 == v.size())
+             if (colon == std::string::npos || !parseDouble(v.substr(0, colon), s) || s < 0 || s > kMaxSeconds ||
+                 colon + 1 == v.size())
                  return std::string("expects SECONDS:FILE");
              // Relative to where the game was started, not to the data folder.
              const std::filesystem::path file = v.substr(colon + 1);

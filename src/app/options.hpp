@@ -27,6 +27,7 @@ struct Options {
     std::optional<double> seconds;      // stop after this much game time
     std::optional<long long> frames;    // stop after this many frames
     std::optional<double> fixedDt;      // every frame advances the clock by exactly this
+    std::optional<double> timeout;      // stop after this much wall-clock time (status 3)
     std::filesystem::path dataDir;      // empty: the XDG data dir
     std::filesystem::path writeClipsDir;  // set: write every sound as a WAV file there and exit
     std::filesystem::path assetsDir;    // empty: the installed or source tree's assets folder

@@ -47,6 +47,14 @@ int RunDriver::run(platform::Engine& engine, platform::ManualClock* manualClock)
             played_ = false;
             return 2;
         }
+        if (auto* renderer = engine.module<platform::Renderer>(); renderer && renderer->failedScreenshots() > 0) {
+            std::fprintf(stderr, "skyramp: stopped: a screenshot could not be written\n");
+            return 2;
+        }
+        if (options_.timeout && Clock::now() - started_ >= std::chrono::duration<double>(*options_.timeout)) {
+            std::fprintf(stderr, "skyramp: stopped by --timeout after %g s of wall-clock time\n", *options_.timeout);
+            return 3;
+        }
         if (stopRuleHolds(engine)) break;
     }
     // An autopilot run fails unless every level it set out to play ended on the complete panel.

@@ -16,8 +16,16 @@ TEST(InputScript, BadLinesAreRefusedWithTheirNumber) {
     } cases[] = {
         {"jump 3", "s.txt:1: unknown command 'jump'"},
         {"wait 1\n\nwait", "s.txt:3: 'wait' takes 1 argument, got 0"},
-        {"wait -1", "s.txt:1: expects seconds >= 0, got '-1'"},
-        {"frames 1.5", "s.txt:1: expects a whole number of frames, got '1.5'"},
+        {"wait -1", "s.txt:1: expects seconds from 0 to 100000, got '-1'"},
+        {"wait 1e300", "s.txt:1: expects seconds from 0 to 100000, got '1e300'"},
+        {"wait-real nan", "s.txt:1: expects seconds from 0 to 100000, got 'nan'"},
+        {"frames 1.5", "s.txt:1: expects a whole number of frames up to 1000000000, got '1.5'"},
+        {"frames 99999999999999999999", "s.txt:1: expects a whole number of frames up to 1000000000, got '99999999999999999999'"},
+        {"frames 9223372036854775807", "s.txt:1: expects a whole number of frames up to 1000000000, got '9223372036854775807'"},
+        {"tap 10 inf", "s.txt:1: 'inf' is not a number"},
+        {"tap 1e12 10", "s.txt:1: '1e12' is out of range (up to 1000000)"},
+        // Script text in a message is escaped and cut to a line's worth.
+        {"jump\x1b[2J\x7f", "s.txt:1: unknown command 'jump\\x1b[2J\\x7f'"},
         {"key NoSuchKey", "s.txt:1: unknown key 'NoSuchKey'"},
         {"tap 10 x", "s.txt:1: 'x' is not a number"},
         {"expect Canvas/Pause shown", "s.txt:1: expects 'active' or 'inactive', got 'shown'"},
@@ -30,7 +38,10 @@ TEST(InputScript, BadLinesAreRefusedWithTheirNumber) {
         EXPECT_EQ(parsed.error, c.error) << c.text;
         EXPECT_TRUE(parsed.commands.empty());
     }
+    EXPECT_EQ(app::parseScript(std::string(500, 'x'), "s.txt").error,
+              "s.txt:1: unknown command '" + std::string(40, 'x') + "'...");
     EXPECT_EQ(app::loadScript("/no/such/script.txt").error, "/no/such/script.txt: cannot read the script");
+    EXPECT_EQ(app::loadScript("/tmp").error, "/tmp: is a folder, not a script");
 }
 
 // Notes the frames on which Space went down.

@@ -7,8 +7,9 @@ namespace {
 
 TEST(Options, ParsesValuesInBothSpellings) {
     const auto r = app::parseOptions({"--headless", "--seconds", "5", "--frames=10", "--fixed-dt", "0.02",
-                                      "--data-dir", "/tmp/x", "--log-level=debug"});
+                                      "--data-dir", "/tmp/x", "--log-level=debug", "--timeout", "90"});
     ASSERT_EQ(r.error, "");
+    EXPECT_DOUBLE_EQ(*r.options.timeout, 90.0);
     EXPECT_TRUE(r.options.headless);
     EXPECT_DOUBLE_EQ(*r.options.seconds, 5.0);
     EXPECT_EQ(*r.options.frames, 10);
@@ -48,6 +49,19 @@ TEST(Options, BadInputNamesTheOption) {
         {{"--height", "99999"}, "--height"},
         {{"--width", "wide"}, "--width"},
         {{"--msaa", "3"}, "--msaa"},
+        // Steps too small to be steps, and numbers that are no numbers.
+        {{"--fixed-dt", "1e-310"}, "--fixed-dt"},
+        {{"--fixed-dt", "0.00001"}, "--fixed-dt"},
+        {{"--fixed-dt", "nan"}, "--fixed-dt"},
+        {{"--fixed-dt", "inf"}, "--fixed-dt"},
+        {{"--seconds", "1e300"}, "--seconds"},
+        {{"--seconds", "-inf"}, "--seconds"},
+        {{"--screenshot-at", "nan:x.png"}, "--screenshot-at"},
+        {{"--screenshot-at", "1e99:x.png"}, "--screenshot-at"},
+        {{"--timeout", "0"}, "--timeout"},
+        {{"--timeout", "nan"}, "--timeout"},
+        {{"--timeout", "1e9"}, "--timeout"},
+        {{"--frames", "99999999999999999999"}, "--frames"},
     };
     for (const auto& c : cases) {
         const auto r = app::parseOptions(c.args);

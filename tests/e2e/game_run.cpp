@@ -31,8 +31,9 @@ StartedGame startGame(const std::filesystem::path& dataDir, const std::vector<st
     std::filesystem::create_directories(dataDir);
     const auto result = resultFile(dataDir), out = outFile(dataDir), err = errFile(dataDir);
     std::filesystem::remove(result);
-    std::vector<std::string> argv = {SKYRAMP_BINARY,  "--headless", "--fixed-dt", "0.02", "--data-dir",
-                                     dataDir.string(), "--result",   result.string()};
+    // No run may hang CI: a game that stops answering ends with status 3 (a test may ask for less).
+    std::vector<std::string> argv = {SKYRAMP_BINARY, "--headless", "--fixed-dt", "0.02",          "--timeout", "120",
+                                     "--data-dir",   dataDir.string(), "--result", result.string()};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargs;
     for (std::string& a : argv) cargs.push_back(a.data());

@@ -26,7 +26,7 @@ struct StartedGame {
     std::filesystem::path dataDir;
 };
 
-// `skyramp --headless --fixed-dt 0.02 --data-dir DIR --result DIR/result.json ARGS...`
+// `skyramp --headless --fixed-dt 0.02 --timeout 120 --data-dir DIR --result DIR/result.json ARGS...`
 StartedGame startGame(const std::filesystem::path& dataDir, const std::vector<std::string>& args, RunLimits limits = {});
 // Waits for it to end (killed or not) and reads what it left.
 GameRun waitForGame(const StartedGame& game);

@@ -72,7 +72,7 @@ quit
 TEST(InputScriptRun, ABadLineStopsTheGameWithItsNumber) {
     skytest::TempDir data;
     const e2e::GameRun bad = runScript(data, "wait 1\nexpect Canvas/MainMenu active\njump 3\n");
-    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(bad.exitCode, 2);  // bad input, like a bad option
     EXPECT_NE(bad.err.find("play.txt:3: unknown command 'jump'"), std::string::npos) << bad.err;
 
     // A line that reads well but finds the game otherwise fails when it runs, also by number.

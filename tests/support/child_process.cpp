@@ -9,6 +9,8 @@
 
 namespace skytest {
 namespace {
+constexpr unsigned kChildSeconds = 120;
+
 // Failed assertions of the running test so far (a child starts with its parent's).
 int failedAssertions() {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -24,6 +26,8 @@ bool runInChild(const std::function<void()>& body) {
     const pid_t child = ::fork();
     if (child < 0) return false;
     if (child == 0) {
+        // A child that hangs dies of the alarm, and the test fails instead of hanging CI.
+        ::alarm(kChildSeconds);
         const int failedBefore = failedAssertions();
         body();
         std::fflush(nullptr);

@@ -7,7 +7,7 @@
 namespace skytest {
 
 // Runs `body` in a child process and waits for it. True when the child exited normally with no
-// failed assertion.
+// failed assertion (a child still running after two minutes is ended and counts as failed).
 bool runInChild(const std::function<void()>& body);
 
 }  // namespace skytest

@@ -94,9 +94,10 @@ void Renderer::sceneUnloading() {
 
 void Renderer::writeScreenshots(int width, int height, const std::vector<unsigned char>& rgba) {
     for (const auto& file : pendingScreenshots_) {
-        if (std::string error = writePng(file, width, height, rgba); !error.empty())
+        if (std::string error = writePng(file, width, height, rgba); !error.empty()) {
             logError("screenshot: " + error);
-        else
+            ++failedScreenshots_;
+        } else
             logInfo("screenshot: " + file.string());
     }
     pendingScreenshots_.clear();

@@ -37,6 +37,8 @@ public:
     // A relative path is taken in the data folder. Headless runs have no picture and write a
     // black one of the screen's size.
     void captureScreenshot(std::filesystem::path file);
+    // Screenshots that could not be written this run (each logged as an error).
+    [[nodiscard]] int failedScreenshots() const { return failedScreenshots_; }
 
     // Samples a pixel for smooth edges: 0 (off), 2, 4 (the default) or 8; the graphics driver
     // may offer fewer. Software GL pays for it in full: a low-quality setting switches it off.
@@ -57,6 +59,7 @@ private:
     std::unique_ptr<gl::GlRenderer> gl_;
     std::string windowError_;
     std::vector<std::filesystem::path> pendingScreenshots_;
+    int failedScreenshots_ = 0;
     ScreenSize windowedSize_;  // where leaving full screen goes back to
     bool headlessFullscreen_ = false;
     int multisampling_ = 4;
