@@ -111,6 +111,7 @@ void Autopilot::startLevel(game::UIController& level) {
     panelSeen_ = -1;
     leaving_ = false;
     bestProgress_ = 0;
+    nextTraceAt_ = 0;
 }
 
 void Autopilot::drive() {
@@ -120,6 +121,16 @@ void Autopilot::drive() {
     driver_->drive(*car, *controls, platform::time().deltaTime);
 
     const LineTracker& line = driver_->line();
+    // A line a second, for whoever tunes a course: --log-level debug prints them.
+    if (const double now = platform::time().time; now >= nextTraceAt_) {
+        nextTraceAt_ = now + 1;
+        const platform::Vec3 at = car->transform().position();
+        char trace[160];
+        std::snprintf(trace, sizeof trace, "autopilot: %.0f s, %.0f of %.0f m, at (%.1f, %.1f, %.1f), %.0f km/h for %.0f, %.1f m off",
+                      now, line.progress(), line.length(), at.x, at.y, at.z, car->forwardSpeed() * 3.6f,
+                      line.targetSpeed(LineDriver::kBraking), line.offset());
+        platform::debugLog(trace);
+    }
     if (line.progress() >= bestProgress_ + kHeadwayStep) {
         bestProgress_ = line.progress();
         headwayAt_ = platform::time().time;

@@ -65,6 +65,7 @@ private:
     bool leaving_ = false;                     // "Next" pressed: the next level is loading
     float bestProgress_ = 0;                   // metres along the line
     double headwayAt_ = 0;                     // game time the car last got further
+    double nextTraceAt_ = 0;                   // game time of the next line of the drive's trace
     bool finished_ = false;
     bool succeeded_ = false;
     std::string why_;

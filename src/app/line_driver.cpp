@@ -14,7 +14,6 @@ using platform::Vec3;
 
 namespace {
 
-constexpr float kBraking = 5.5f;         // m/s² the speed plan counts on (a car brakes harder)
 constexpr float kGasGain = 0.12f;        // gas per km/h below the target
 constexpr float kHoldGain = 0.04f;       // how fast the steady-speed gas builds, per km/h·s
 constexpr float kMaxHold = 0.5f;
@@ -24,7 +23,9 @@ constexpr float kNoBrakeBelow = 5;       // km/h
 constexpr float kStuckSpeed = 0.5f;      // m/s
 constexpr float kStuckTime = 2;          // seconds pushing at under kStuckSpeed
 constexpr float kBackOffTime = 1.5f;     // seconds reversing with the wheels turned the other way
-constexpr float kLevelPitch = 20;        // degrees off level before the driver tilts in the air
+constexpr float kTiltAttitude = 40;     // degrees nose down that a line tilt of 1 asks for in the air
+constexpr float kTiltPerDegree = 1.0f / 15;  // tilt held per degree off that attitude...
+constexpr float kTiltPerDegreeRate = 0.043f; // ...and per degree a second it is turning away (damping)
 
 bool anyWheelGrounded(const platform::VehicleController& car) {
     for (const platform::Wheel* w : car.wheels())
@@ -67,7 +68,11 @@ void LineDriver::drive(const platform::VehicleController& car, platform::Driving
         stuckFor_ = 0;
     }
 
-    const float tiltValue = grounded ? 0 : tilt(car);
+    const float pitch = pitchUp(car);
+    const float pitchRate = dt > 0 && grounded == wasGrounded_ ? (pitch - lastPitch_) / dt : 0;
+    lastPitch_ = pitch;
+    wasGrounded_ = grounded;
+    const float tiltValue = grounded ? 0 : tilt(pitch, pitchRate);
     controls.setGas(p.gas);
     controls.setBrake(p.brake);
     controls.setSteerRight(std::max(0.0f, steer));
@@ -116,12 +121,15 @@ LineDriver::Pedals LineDriver::pedals(float forwardKmh, float targetKmh, bool gr
     return p;
 }
 
-float LineDriver::tilt(const platform::VehicleController& car) const {
-    if (const float held = line_.behind().tilt; held != 0) return std::clamp(held, -1.0f, 1.0f);
-    const float pitchUp = std::asin(std::clamp(car.transform().forward().y, -1.0f, 1.0f)) * platform::kRadToDeg;
-    if (pitchUp > kLevelPitch) return 1;    // nose too high: tilt it down
-    if (pitchUp < -kLevelPitch) return -1;  // nose too low: pull it up
-    return 0;                               // near level: the car steadies itself
+float LineDriver::pitchUp(const platform::VehicleController& car) {
+    return std::asin(std::clamp(car.transform().forward().y, -1.0f, 1.0f)) * platform::kRadToDeg;
+}
+
+// Holds the attitude the line asks for after its last point (level, or the nose down to meet a
+// landing ramp): more tilt the further off it the car is, less while it is already coming back.
+float LineDriver::tilt(float pitch, float pitchRate) const {
+    const float wanted = -line_.behind().tilt * kTiltAttitude;
+    return std::clamp((pitch - wanted) * kTiltPerDegree + pitchRate * kTiltPerDegreeRate, -1.0f, 1.0f);
 }
 
 }  // namespace app

@@ -1,8 +1,8 @@
 #pragma once
 // Drives a car along a racing line through the player's driving controls, as a steady player
 // would: steers for a point a little way up the line (further at speed), keeps to the line's
-// speeds with gas and brake, holds the line's tilt in the air (or levels a car pitched far off)
-// and backs off when it pushes against something without moving.
+// speeds with gas and brake, holds the attitude the line asks for in the air with the tilt
+// controls, and backs off when it pushes against something without moving.
 #include "app/line_tracker.hpp"
 
 namespace platform {
@@ -14,6 +14,8 @@ namespace app {
 
 class LineDriver {
 public:
+    static constexpr float kBraking = 5.5f;  // m/s² the speed plan counts on (a car brakes harder)
+
     explicit LineDriver(LineTracker line) : line_(std::move(line)) {}
 
     // One frame: reads where the car is and sets the controls; dt is the frame's game time.
@@ -31,13 +33,16 @@ private:
     };
     [[nodiscard]] float steering(const platform::VehicleController& car) const;
     [[nodiscard]] Pedals pedals(float forwardKmh, float targetKmh, bool grounded, float dt);
-    [[nodiscard]] float tilt(const platform::VehicleController& car) const;
+    [[nodiscard]] static float pitchUp(const platform::VehicleController& car);  // degrees, nose up
+    [[nodiscard]] float tilt(float pitch, float pitchRate) const;
 
     LineTracker line_;
     float speedIntegral_ = 0;  // the gas that holds a steady speed against drag
     float stuckFor_ = 0;       // seconds pushing without moving
     float backingOff_ = 0;     // seconds of reversing left
     int backOffs_ = 0;
+    float lastPitch_ = 0;      // degrees, the frame before
+    bool wasGrounded_ = true;
 };
 
 }  // namespace app

@@ -28,26 +28,34 @@ LineTracker::LineTracker(std::vector<LinePoint> points) : points_(std::move(poin
 void LineTracker::track(const Vec3& position) {
     if (points_.size() < 2) return;
     const Vec2 here = flat(position);
-    const size_t last = std::min(segment_ + kSegmentsLooked, points_.size() - 2);
+    const size_t last = located_ ? std::min(segment_ + kSegmentsLooked, points_.size() - 2) : points_.size() - 2;
     size_t best = segment_;
-    float bestDistance = INFINITY, bestT = 0, bestUnclamped = 0;
+    float bestDistance = INFINITY, bestFlat = 0, bestT = 0, bestUnclamped = 0;
     for (size_t k = segment_; k <= last; ++k) {
         const Vec2 a = flat(points_[k].position);
         const Vec2 d = flat(points_[k + 1].position) - a;
         const float lengthSquared = std::max(glm::dot(d, d), 1e-6f);
         const float t = glm::dot(here - a, d) / lengthSquared;
         const float clamped = std::clamp(t, 0.0f, 1.0f);
-        const float distance = glm::length(here - (a + d * clamped));
+        const float flatDistance = glm::length(here - (a + d * clamped));
+        float distance = flatDistance;
+        if (!located_) {
+            // Where a winding course passes over or under itself, the height tells which pass.
+            const float height = glm::mix(points_[k].position.y, points_[k + 1].position.y, clamped);
+            distance = std::hypot(distance, position.y - height);
+        }
         if (distance < bestDistance) {
             best = k;
             bestDistance = distance;
+            bestFlat = flatDistance;
             bestT = clamped;
             bestUnclamped = t;
         }
     }
     segment_ = best;
+    located_ = true;
     progress_ = std::max(progress_, along_[best] + bestT * (along_[best + 1] - along_[best]));
-    offset_ = bestDistance;
+    offset_ = bestFlat;
     if (best == points_.size() - 2 && bestUnclamped >= 1) finished_ = true;
 }
 

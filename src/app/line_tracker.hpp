@@ -1,9 +1,11 @@
 #pragma once
 // A layout's racing line as the autopilot follows it: points along the course, each with the
-// speed to aim for from there on and the tilt to hold if the car leaves the ground after it.
+// speed to aim for from there on and the attitude to hold if the car leaves the ground after it.
 // The tracker keeps the car's place on the line, measured on the ground plane (jumps change the
 // height, not the way), and only ever moves that place forward, so a car that drifts wide or
-// lands short never turns back for a point it has passed.
+// lands short never turns back for a point it has passed. The first place is looked for along
+// the whole line, in all three dimensions, so a car restarted at a checkpoint half-way round a
+// winding course picks the line up where it stands.
 #include <cstddef>
 #include <vector>
 
@@ -14,7 +16,7 @@ namespace app {
 struct LinePoint {
     platform::Vec3 position{0, 0, 0};
     float speed = 60;  // km/h from this point on
-    float tilt = 0;    // held in the air after this point: -1 nose up .. 1 nose down; 0 levels by itself
+    float tilt = 0;    // attitude in the air after this point: 0 level, 1 nose down 40 degrees, -1 up
 };
 
 class LineTracker {
@@ -22,7 +24,8 @@ public:
     // At least two points; fewer make a line that is finished from the start.
     explicit LineTracker(std::vector<LinePoint> points);
 
-    // Moves the car's place to the nearest point of the next few segments, never backwards.
+    // Moves the car's place to the nearest point of the next few segments, never backwards (the
+    // first call: of the whole line).
     void track(const platform::Vec3& position);
 
     [[nodiscard]] const std::vector<LinePoint>& points() const { return points_; }
@@ -48,6 +51,7 @@ private:
     float progress_ = 0;
     float offset_ = 0;
     bool finished_ = false;
+    bool located_ = false;
 };
 
 }  // namespace app

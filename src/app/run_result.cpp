@@ -29,8 +29,11 @@ RunResult collectRunResult() {
         if (shown(ui->LevelCompleteP)) r.outcome = "complete";
         else if (shown(ui->LevelFailedP)) r.outcome = "failed";
     }
-    if (const auto* gm = platform::findObjectOfType<game::GameManagerScript>(); gm && gm->Vehicle)
-        if (const auto* health = gm->Vehicle->getComponent<game::HealthScript>()) r.health = health->currentHealth;
+    if (const auto* gm = platform::findObjectOfType<game::GameManagerScript>()) {
+        if (gm->Vehicle)
+            if (const auto* health = gm->Vehicle->getComponent<game::HealthScript>()) r.health = health->currentHealth;
+        if (gm->timerBar && gm->timerBar->activeSelf()) r.clockLeft = gm->Level_clockTime;
+    }
     if (const auto* store = platform::engine().module<platform::SettingsStore>()) r.store = store->values();
     if (const auto* sink = platform::engine().module<platform::Analytics>()) r.events = sink->events();
     for (const std::string& line : platform::capturedLog())
@@ -52,6 +55,7 @@ std::string toJson(const RunResult& r) {
         {"gameSeconds", r.gameSeconds},
         {"coins", r.coins},
         {"health", r.health ? json(*r.health) : json(nullptr)},
+        {"clockLeft", r.clockLeft ? json(*r.clockLeft) : json(nullptr)},
         {"store", store},
         {"analytics", events},
         {"adCalls", r.adCalls},
@@ -69,6 +73,10 @@ std::string summaryLine(const RunResult& r) {
     line += r.level ? "level " + std::to_string(*r.level) + " " + r.outcome : "no level";
     line += std::string(", ") + seconds + ", coins " + std::to_string(r.coins);
     if (r.health) line += ", health " + std::to_string(int(*r.health));
+    if (r.clockLeft) {
+        std::snprintf(seconds, sizeof seconds, "%.1f s", *r.clockLeft);
+        line += std::string(", clock ") + seconds;
+    }
     if (!r.autopilot.empty()) line += ", autopilot: " + r.autopilot;
     if (!r.progressSaved) line += ", progress NOT saved";
     return line;

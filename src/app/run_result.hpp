@@ -1,7 +1,7 @@
 #pragma once
 // What a run came to, read from the running game when it stops: the level, how it ended (from
-// the level scene's complete and failed panels), game time, coins picked up, health left, every
-// stored key, and the analytics events and ad calls of the run. --result writes it as JSON;
+// the level scene's complete and failed panels), game time, coins picked up, health left, the
+// time left on a countdown that ran, every stored key, and the analytics events and ad calls of the run. --result writes it as JSON;
 // headless runs also print it as one line.
 #include <optional>
 #include <string>
@@ -19,6 +19,7 @@ struct RunResult {
     double gameSeconds = 0;
     int coins = 0;                   // picked up in this level run
     std::optional<float> health;     // the player's car; none without one
+    std::optional<float> clockLeft;  // seconds on the countdown; none where the level hides its bar
     platform::SettingsStore::Values store;
     std::vector<platform::AnalyticsEvent> events;
     std::vector<std::string> adCalls;  // "SHOW_INTERTITIAL OnSuccess", in order
@@ -30,7 +31,7 @@ struct RunResult {
 [[nodiscard]] RunResult collectRunResult();
 
 [[nodiscard]] std::string toJson(const RunResult& result);
-// "result: level 31 complete, 52.3 s, coins 40, health 100" (no newline).
+// "result: level 61 complete, 52.3 s, coins 0, health 100, clock 6.2 s" (no newline).
 [[nodiscard]] std::string summaryLine(const RunResult& result);
 
 }  // namespace app

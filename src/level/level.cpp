@@ -6,7 +6,9 @@
 namespace game {
 
 void Level::describe(platform::Describe<Level>& d) {
-    d.field("CoinsParent", &Level::CoinsParent).field("TimersParent", &Level::TimersParent);
+    d.field("CoinsParent", &Level::CoinsParent)
+        .field("TimersParent", &Level::TimersParent)
+        .field("clockTime", &Level::clockTime);
 }
 
 SKYRAMP_COMPONENT(Level)

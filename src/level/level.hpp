@@ -1,6 +1,7 @@
 #pragma once
 // The root of one level layout. It names the layout's two pickup groups, so the layout loader
-// can switch on the coins in mode 2 and the clocks in mode 3.
+// can switch on the coins in mode 2 and the clocks in mode 3, and may carry the layout's own
+// time allowance for the countdown.
 #include "platform/core/component.hpp"
 #include "platform/core/object.hpp"
 
@@ -16,6 +17,9 @@ class Level : public platform::Component {
 public:
     platform::Ref<platform::GameObject> CoinsParent;   // parent of every coin of the layout
     platform::Ref<platform::GameObject> TimersParent;  // parent of every clock of the layout
+    // Seconds on the countdown at the start of this layout's levels, in place of the run
+    // controller's scene value; 0 or less keeps that value.
+    float clockTime = 0;
 
     static void describe(platform::Describe<Level>& d);
 };

@@ -67,6 +67,8 @@ void LevelManager::activateLayout(int index, bool coins, bool clocks) {
     if (const Level* level = layout->getComponent<Level>()) {
         if (level->CoinsParent) level->CoinsParent->setActive(coins);
         if (level->TimersParent) level->TimersParent->setActive(clocks);
+        // Long before the intro ends and the countdown starts from it.
+        if (level->clockTime > 0 && gm) gm->Level_clockTime = level->clockTime;
     } else {
         platform::logWarning("LevelManager: layout '" + layout->name() + "' has no Level, its pickups stay as they are");
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The layout loader of the level scene. The scene holds all thirty layouts, switched off; on its
 // first frame this switches on the one the stored level number asks for, with the pickups of
-// its mode (none, coins or clocks), the mode's sky, the coin bar or the timer bar, and the
-// place within the mode on the level label. Numbers outside 1..90 leave every layout off.
+// its mode (none, coins or clocks), the mode's sky, the coin bar or the timer bar, the layout's
+// own countdown allowance where it has one, and the place within the mode on the level label.
+// Numbers outside 1..90 leave every layout off.
 #include <vector>
 
 #include "platform/core/asset_name.hpp"
@@ -31,7 +32,8 @@ public:
     void start() override;
 
 private:
-    // Switches on layout `index` with only the pickup group of its mode.
+    // Switches on layout `index` with only the pickup group of its mode, and hands its time
+    // allowance to the run controller.
     void activateLayout(int index, bool coins, bool clocks);
     void setSky(int mode) const;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The line through a layout that an autopilot drives: waypoints in the layout's own space, the
-// speed to aim for from each waypoint on, and the tilt to hold while flying after it (the value
-// a tilt control hands to the air control: -1 nose up .. 1 nose down, 0 none). It sits on the
+// speed to aim for from each waypoint on, and the attitude to hold while flying after it (0
+// level, 1 the nose 40 degrees down to meet a steep landing, -1 as far up). It sits on the
 // layout root beside Level; nothing in the game itself reads it.
 #include <vector>
 

@@ -1,23 +1,46 @@
-// Every one of the thirty layout slots holds a course a car can drive: a layout root with its
-// pickup groups, a racing line along the road, a checkpoint and a finish.
+// The thirty layout slots of the level scene: each holds a course a car can drive (a layout
+// root with its pickup groups, a racing line, a checkpoint and a finish), no two share a track,
+// and every course lies well inside the lake, so a car that leaves it comes down in the water.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
 
 #include "level/checkpoint.hpp"
 #include "level/level.hpp"
 #include "level/level_manager.hpp"
 #include "level/racing_line.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/physics/box_collider.hpp"
 #include "support/level_fixture.hpp"
 
 namespace {
 
 using platform::GameObject;
+using platform::Vec3;
 
 bool hasTagBelow(const GameObject& root, std::string_view tag) {
     if (root.compareTag(tag)) return true;
     for (const platform::Transform* child : root.transform().children())
         if (hasTagBelow(child->gameObject(), tag)) return true;
     return false;
+}
+
+std::vector<GameObject*> layouts(skytest::LevelFixture& level) {
+    auto* manager = level.app().scene().findObjectOfType<game::LevelManager>();
+    std::vector<GameObject*> out;
+    if (manager)
+        for (const auto& root : manager->Levels) out.push_back(root.get());
+    return out;
+}
+
+std::vector<const GameObject*> trackPieces(const GameObject& root) {
+    std::vector<const GameObject*> out;
+    if (const platform::Transform* track = root.transform().find("Track"))
+        for (const platform::Transform* piece : track->children()) out.push_back(&piece->gameObject());
+    return out;
 }
 
 TEST(Layouts, EverySlotHoldsADrivableCourse) {
@@ -43,10 +66,61 @@ TEST(Layouts, EverySlotHoldsADrivableCourse) {
         ASSERT_GE(line->count(), 4);
         EXPECT_EQ(line->speeds.size(), line->points.size());
         EXPECT_EQ(line->tilts.size(), line->points.size());
-        for (int p = 1; p < line->count(); ++p) EXPECT_GE(line->points[p].z, line->points[p - 1].z);
 
         EXPECT_TRUE(hasTagBelow(*root, "CompleteTag"));
         EXPECT_FALSE(root->getComponentsInChildren<game::checkpoint>(true).empty());
+    }
+}
+
+// A track is its pieces and where they stand; two layouts with the same are one course twice.
+TEST(Layouts, NoTwoShareATrack) {
+    skytest::LevelFixture level(1);
+    std::map<std::string, int> seen;
+    int place = 0;
+    for (GameObject* root : layouts(level)) {
+        ++place;
+        ASSERT_NE(root, nullptr);
+        std::ostringstream track;
+        track.precision(1);
+        track << std::fixed;
+        for (const GameObject* piece : trackPieces(*root)) {
+            const Vec3 at = piece->transform().localPosition(), size = piece->transform().localScale();
+            const Vec3 euler = platform::eulerFromQuat(piece->transform().localRotation());
+            track << piece->name() << ' ' << at.x << ' ' << at.y << ' ' << at.z << ' ' << euler.y << ' ' << size.x
+                  << ' ' << size.z << ';';
+        }
+        const auto [it, fresh] = seen.emplace(track.str(), place);
+        EXPECT_TRUE(fresh) << "layouts " << it->second << " and " << place << " have the same track";
+    }
+    EXPECT_EQ(seen.size(), 30u);
+}
+
+// Every piece of every course stands over the lake's water (or the drop zone's island, which the
+// water surrounds), far enough from the far shore that no flight off a ramp can reach it.
+TEST(Layouts, EveryCourseLiesInsideTheLake) {
+    constexpr float kShoreMargin = 60;
+    skytest::LevelFixture level(1);
+    float x0 = INFINITY, x1 = -INFINITY, z0 = INFINITY, z1 = -INFINITY;
+    for (const platform::Transform* sheet : level.object("Lake").transform().children()) {
+        const platform::Transform* zone = sheet->find("CrashZone");
+        ASSERT_NE(zone, nullptr);
+        EXPECT_TRUE(zone->gameObject().compareTag("Explosive"));
+        ASSERT_TRUE(zone->gameObject().getComponent<platform::BoxCollider>()->isTrigger());
+        const Vec3 at = sheet->position(), size = sheet->lossyScale();
+        x0 = std::min(x0, at.x - size.x / 2);
+        x1 = std::max(x1, at.x + size.x / 2);
+        z0 = std::min(z0, at.z - size.z / 2);
+        z1 = std::max(z1, at.z + size.z / 2);
+    }
+    int place = 0;
+    for (GameObject* root : layouts(level)) {
+        ++place;
+        for (const GameObject* piece : trackPieces(*root)) {
+            const Vec3 at = piece->transform().position();
+            EXPECT_TRUE(at.x > x0 + kShoreMargin && at.x < x1 - kShoreMargin && at.z > z0 + kShoreMargin &&
+                        at.z < z1 - kShoreMargin)
+                << "layout " << place << ": " << piece->name() << " at (" << at.x << ", " << at.z << ")";
+        }
     }
 }
 

@@ -1,6 +1,6 @@
-// The layout loader: which layout, pickups, sky and bars a stored level number brings, and that
-// numbers without a layout leave the scene as it is. A small scene of five layouts stands in for
-// the level scene's thirty (entry 4 serves levels 5, 35 and 65).
+// The layout loader: which layout, pickups, sky, bars and countdown allowance a stored level
+// number brings, and that numbers without a layout leave the scene as it is. A small scene of
+// five layouts stands in for the level scene's thirty (entry 4 serves levels 5, 35 and 65).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,10 +20,15 @@ namespace {
 
 constexpr int kCoinBalance = 130;
 
+constexpr float kSceneClock = 90;   // the run controller's own allowance
+constexpr float kLayoutClock = 42;  // layout 4's
+
 std::string layout(int entry) {
     const std::string n = std::to_string(entry);
+    const std::string clock = entry == 4 ? R"(, "clockTime": )" + std::to_string(int(kLayoutClock)) : "";
     return R"({ "id": "layout)" + n + R"(", "name": "Layout)" + n + R"(",
-      "components": [ { "type": "Level", "CoinsParent": "#coins)" + n + R"(", "TimersParent": "#clocks)" + n + R"(" } ],
+      "components": [ { "type": "Level", "CoinsParent": "#coins)" + n + R"(", "TimersParent": "#clocks)" + n + R"(")" +
+           clock + R"( } ],
       "children": [ { "id": "coins)" + n + R"(", "name": "Coins" }, { "id": "clocks)" + n + R"(", "name": "Clocks" } ] })";
 }
 
@@ -37,7 +42,7 @@ std::string scene(int listed) {
     return R"({ "objects": [ )" + layouts + R"(
       { "name": "Sky", "components": [ { "type": "SceneSky", "skybox": "sky_day" } ] },
       { "id": "gm", "name": "GameManagerPrefab",
-        "components": [ { "type": "GameManagerScript", "timerBar": "#timerBar" } ] },
+        "components": [ { "type": "GameManagerScript", "timerBar": "#timerBar", "Level_clockTime": )" + std::to_string(int(kSceneClock)) + R"( } ] },
       { "id": "ui", "name": "UIController",
         "components": [ { "type": "UIController", "gm": "#gm", "coinBar": "#coinBar", "coinText": "#coinText",
                           "levelNoText": "#label" } ] },
@@ -63,6 +68,7 @@ public:
     [[nodiscard]] std::string text(const std::string& name) {
         return object(name).getComponent<platform::Text>()->text;
     }
+    [[nodiscard]] float clock() { return object("GameManagerPrefab").getComponent<game::GameManagerScript>()->Level_clockTime; }
 
     skytest::TestApp app;
     std::string error;
@@ -90,6 +96,13 @@ TEST_P(LayoutLoader, SwitchesOnTheSharedLayoutWithTheModesPickupsSkyAndBars) {
     EXPECT_EQ(platform::renderSettings().skybox.name, c.sky);
     EXPECT_EQ(scene.text("Label"), "Level No : 5");
     EXPECT_EQ(scene.text("CoinText"), c.coinBar ? std::to_string(kCoinBalance) : "0");
+    EXPECT_EQ(scene.clock(), kLayoutClock) << "the layout's own allowance";
+}
+
+TEST(LayoutLoaderClock, ALayoutWithoutAnAllowanceKeepsTheScenes) {
+    Loader scene(63);
+    ASSERT_EQ(scene.error, "");
+    EXPECT_EQ(scene.clock(), kSceneClock);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, LayoutLoader,
@@ -109,6 +122,7 @@ TEST_P(NoLayout, LeavesEveryLayoutOffAndTheSceneAsItIs) {
     EXPECT_EQ(platform::renderSettings().skybox.name, "sky_day");
     EXPECT_EQ(scene.text("Label"), "Level No : 1");
     EXPECT_EQ(scene.text("CoinText"), "0");
+    EXPECT_EQ(scene.clock(), kSceneClock);
 }
 
 // 91 is where going on after the last level lands.

@@ -17,6 +17,7 @@ enum class MaterialShader {
 enum class TextureMapping {
     MeshUV,  // the mesh's own coordinates
     World,   // projected from world position along the face's main axis (metres)
+    Object,  // the same in the object's own axes and size: markings turn with a turned piece
 };
 
 // A gradient sky with a sun. The sky also sets the mood of the world under it: ambient light

@@ -15,10 +15,11 @@ Material lit(std::string name, Color color, float specular = 0.2f) {
     return m;
 }
 
-Material textured(std::string name, std::string texture, float metresPerTile, Color color = {}) {
+Material textured(std::string name, std::string texture, float metresPerTile, Color color = {},
+                  TextureMapping mapping = TextureMapping::World) {
     Material m = lit(std::move(name), color, 0.1f);
     m.texture = std::move(texture);
-    m.mapping = TextureMapping::World;
+    m.mapping = mapping;
     m.textureScale = Vec2(1.0f / metresPerTile);
     return m;
 }
@@ -34,14 +35,17 @@ Material sky(std::string name, SkyLook look) {
 std::map<std::string, Material, std::less<>> makeLibrary() {
     std::vector<Material> list;
     list.push_back(lit("default", {0.85f, 0.85f, 0.85f, 1}));
-    // Ground and track surfaces: textures in world metres, so any size of box keeps its scale.
-    list.push_back(textured("asphalt", "asphalt", 8));
+    // Ground and track surfaces: textures in metres, so any size of box keeps its scale. Road
+    // and ramp markings follow the piece they are on, whichever way it is turned.
+    list.push_back(textured("asphalt", "asphalt", 8, {}, TextureMapping::Object));
     list.push_back(textured("grass", "grass", 6));
     list.push_back(textured("dirt", "dirt", 5));
     list.push_back(textured("concrete", "concrete", 4));
     list.push_back(textured("checker", "checker", 2));
     list.push_back(textured("ramp_stripes", "stripes", 2));
-    list.push_back(textured("ramp", "ramp", 4));
+    Material ramp = textured("ramp", "ramp", 4, {}, TextureMapping::Object);
+    ramp.textureOffset = {0.5f, 0};  // the chevrons down the middle of the piece
+    list.push_back(ramp);
     Material water = textured("water", "water", 6, {0.8f, 0.95f, 1, 1});
     water.specular = 0.8f;
     water.shininess = 60;

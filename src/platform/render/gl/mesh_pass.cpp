@@ -19,7 +19,7 @@ uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowViewProjection;
 uniform vec4 uTextureTransform;  // scale in xy, offset in zw
-uniform int uWorldMapping;
+uniform int uMapping;  // 0 mesh UV, 1 world, 2 object
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUV;
@@ -30,10 +30,16 @@ void main() {
     vWorld = world.xyz;
     vNormal = normalize(uNormalMatrix * aNormal);
     vec2 uv = aUV;
-    if (uWorldMapping == 1) {
+    if (uMapping == 1) {
         // Project along the face's main axis, in metres: any size of box keeps the scale.
         vec3 n = abs(vNormal);
         uv = (n.y >= n.x && n.y >= n.z) ? world.xz : (n.x >= n.z ? world.zy : world.xy);
+    } else if (uMapping == 2) {
+        // The same in the object's axes, scaled to metres and centred on the object.
+        vec3 size = vec3(length(uModel[0].xyz), length(uModel[1].xyz), length(uModel[2].xyz));
+        vec3 p = aPosition * size;
+        vec3 n = abs(aNormal / size);
+        uv = (n.y >= n.x && n.y >= n.z) ? p.xz : (n.x >= n.z ? p.zy : p.xy);
     }
     vUV = uv * uTextureTransform.xy + uTextureTransform.zw;
     vColor = aColor;
@@ -204,7 +210,7 @@ void MeshPass::drawItems(const std::vector<DrawItem>& items, MeshCache& meshes, 
             lit_.set("uSpecular", m.specular);
             lit_.set("uShininess", m.shininess);
             lit_.set("uTextureTransform", Vec4(m.textureScale, m.textureOffset));
-            lit_.set("uWorldMapping", m.mapping == TextureMapping::World ? 1 : 0);
+            lit_.set("uMapping", int(m.mapping));
             textures.get(m.texture).bind(0);
             last = &m;
         }

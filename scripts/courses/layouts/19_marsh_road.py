@@ -1,0 +1,30 @@
+"""Levels 19, 49, 79: a winding causeway low over the marsh, barrels on the bends, a health pack
+half-way."""
+TITLE = "Marsh Road"
+CLOCK_TIME = 30  # seconds on mode 3's countdown
+
+
+def build(c):
+    c.road(50, 70)
+    c.climb(65)
+    c.deck(30, 70)
+    c.turn(-45, 50, coins=3)
+    c.deck(30, 70)
+    c.hazard("barrel", 20, x=-4.5)
+    c.turn(90, 40, coins=4)
+    c.deck(30, 70)
+    c.hazard("barrel", 20, x=4.5)
+    c.turn(-45, 50, clock=True)
+    c.deck(50, 75)
+    c.checkpoint(10, 75)
+    c.hazard("health", 30, x=-4)
+    c.jump("ramp_small", 10, "landing_small", 75, coins=3)
+    c.deck(30, 70)
+    c.turn(60, 40, coins=3)
+    c.deck(20, 65)
+    c.turn(-120, 35, coins=4)
+    c.deck(20, 65)
+    c.hazard("barrel", 12, x=4.5)
+    c.turn(60, 40, clock=True)
+    c.deck(80, 70, width=16)
+    c.finish(38)
