@@ -18,7 +18,7 @@ def build(c):
         c.waypoint(dz - 6, 40, x=-side * 5.5)
         c.waypoint(dz + 2, 35, x=-side * 6.5)
         c.coin(dz, x=-side * 6.5)
-    c.clock(50, x=5.5)
+    c.clock(30, x=-0.5)  # where the line crosses between two gaps
     c.deck(30, 70)
     c.checkpoint(10, 70)
     c.turn(70, 40, coins=3)
@@ -34,6 +34,6 @@ def build(c):
         c.hazard("barrel", dz, x=side * 6)
         c.waypoint(dz, 40, x=-side * 4)
         c.coin(dz, x=-side * 4)
-    c.clock(38, x=-4)
+    c.clock(26)
     c.deck(80, 70, width=16)
     c.finish(38)

@@ -1,5 +1,5 @@
 """Levels 18, 48, 78: a fast straight into a narrow walled canal of tight bends: brake, or meet
-the wall."""
+the wall; then a second canal whose walls are gone."""
 TITLE = "Canal Chicane"
 CLOCK_TIME = 39  # seconds on mode 3's countdown
 
@@ -19,10 +19,10 @@ def build(c):
     c.jump("ramp_medium", 14, "landing_small", 85, coins=3)
     c.deck(90, 95)
     c.coin_row(10, 70, 5)
+    # The second canal has lost its walls.
     for side in (-1, 1, 1, -1):
-        c.turn(side * 45, 22, width=9, wall=True, coins=2)
+        c.turn(side * 45, 22, width=9, coins=2)
         c.deck(12, 40, width=9)
-        c.walls(0, 12, width=9)
     c.deck(30, 70)
     c.hazard("health", 14, x=4)
     c.climb(70, "ramp_medium")
