@@ -262,10 +262,10 @@ SettingsFile::Attempt SettingsFile::attach(const fs::path& path, const WriteAhea
 
     // WAL appends each commit to the log; synchronous=FULL syncs the log at every commit, so a
     // commit that returned survives a kill and a power cut. (NORMAL would sync only at checkpoints:
-    // safe from a kill, not from a power cut.) A checkpoint every 32 pages of log keeps the main
-    // file close behind, so a damaged log costs little.
-    rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA wal_autocheckpoint=32", nullptr,
-                      nullptr, nullptr);
+    // safe from a kill, not from a power cut.) The store checkpoints the log into the main file
+    // itself, at scene changes and at exit, so that a frame's writes cost one sync; SQLite's
+    // own checkpoint every 1000 pages stays as a backstop.
+    rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK && in.fresh) rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return failed();
 

@@ -104,7 +104,7 @@ void SettingsStore::commit() {
     whyUnsaved_ = "cannot save to it (" + error + ")";
     if (!warned_)
         logWarning("settings store: cannot save to " + path_.string() + " (" + error +
-                   "); changes are kept in memory and saved with the next write that succeeds");
+                   "); changes are kept in memory and saved with the next commit that succeeds");
     warned_ = true;
 }
 
