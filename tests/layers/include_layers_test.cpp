@@ -1,8 +1,9 @@
 // The tree keeps the include rule of docs/architecture.md, and the check finds each way of
-// breaking it.
+// breaking it; each folder's README.md names every header of the folder.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <utility>
 
 #include "include_check.hpp"
@@ -64,6 +65,22 @@ TEST(IncludeLayers, ABrokenLayersBlockIsAnError) {
         skytest::TempDir dir;
         write(dir / "architecture.md", text);
         EXPECT_NE(layers::readLayers(dir / "architecture.md").error.find(error), std::string::npos) << text;
+    }
+}
+
+TEST(FolderIndex, EveryHeaderIsNamedInItsFoldersReadme) {
+    for (const auto& entry : fs::recursive_directory_iterator(kSourceTree / "src")) {
+        if (!entry.is_directory() || entry.path().filename() == "platform") continue;
+        const fs::path readme = entry.path() / "README.md";
+        std::string index;
+        if (std::ifstream in(readme); in) index.assign(std::istreambuf_iterator<char>(in), {});
+        for (const auto& file : fs::directory_iterator(entry.path())) {
+            if (file.path().extension() != ".hpp") continue;
+            const std::string name = file.path().filename().string();
+            EXPECT_NE(index.find("`" + name + "`"), std::string::npos)
+                << fs::relative(file.path(), kSourceTree).string() << " is not named in "
+                << fs::relative(readme, kSourceTree).string();
+        }
     }
 }
 
