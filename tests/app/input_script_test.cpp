@@ -131,7 +131,7 @@ TEST_F(ScriptRun, ScreenshotsWriteAPictureOfTheNextFrame) {
 }
 
 TEST_F(ScriptRun, GameTimeWaitsStandStillWhileTheGameIsFrozen) {
-    app.time().timeScale = 0;
+    platform::setTimeScale(0);
     EXPECT_EQ(play("wait 1\nquit", 3), app::ScriptRunner::State::Running);
     EXPECT_EQ(play("wait-real 1\nquit", 3), app::ScriptRunner::State::Finished);
     EXPECT_TRUE(app.engine().quitRequested());

@@ -105,7 +105,7 @@ TEST_F(AudioManagerTest, StopCuesStopTheMusic) {
 
 TEST_F(AudioManagerTest, CarChangeFadesInToItsVolumeInFifteenStepsOfRealTimeWhilePaused) {
     car().volume = 0.75f;
-    app.time().timeScale = 0;
+    platform::setTimeScale(0);
     manager->PlayCarChangeSound();
     EXPECT_TRUE(car().isPlaying());
     EXPECT_FLOAT_EQ(car().volume, 0);

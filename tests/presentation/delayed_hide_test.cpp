@@ -17,11 +17,11 @@ TEST(PanelDisable, StaysUpWhileTheGameIsFrozenAndGoesOnceTimeRuns) {
         notice = &s.create("CheckpointNotice");
         notice->addComponent<game::PanelDisable>();  // the default two seconds
     });
-    app.time().timeScale = 0;
+    platform::setTimeScale(0);
     app.stepSeconds(5);
     EXPECT_TRUE(notice->activeSelf());
 
-    app.time().timeScale = 1;
+    platform::setTimeScale(1);
     app.stepSeconds(1.9);
     EXPECT_TRUE(notice->activeSelf());
     app.stepSeconds(0.2);
@@ -39,7 +39,7 @@ TEST(DisableMe, HidesOrDestroysOnRealTimeEvenWhileTheGameIsFrozen) {
             me.destroy = destroy;
             me.time = 0.5f;
         });
-        app.time().timeScale = 0;
+        platform::setTimeScale(0);
         app.stepSeconds(0.3);
 
         // Shown again: the countdown starts over from this enabling.

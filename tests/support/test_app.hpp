@@ -19,7 +19,7 @@ public:
 
     [[nodiscard]] platform::Engine& engine() { return *engine_; }
     [[nodiscard]] platform::Scene& scene() { return engine_->scene(); }
-    [[nodiscard]] platform::Time& time() { return engine_->time(); }
+    [[nodiscard]] const platform::Time& time() const { return engine_->time(); }
     [[nodiscard]] platform::ManualClock& clock() { return *clock_; }
     [[nodiscard]] const std::filesystem::path& dataDir() const { return dataDir_; }
 

@@ -89,10 +89,10 @@ TEST_F(MoveMeRates, HoldsStillWhilePausedOrSlowedButStillGoesOnGameTime) {
     ASSERT_NE(app.scene().find("Hurdle"), nullptr) << "the pause does not use up its 4 s";
     pause.release();
 
-    app.time().timeScale = 0.5f;
+    platform::setTimeScale(0.5f);
     app.stepSeconds(2);  // one second of game time
     EXPECT_EQ(hurdle.transform().position(), from) << "slowed play freezes it too";
-    app.time().timeScale = 1;
+    platform::setTimeScale(1);
     app.stepSeconds(1);
     EXPECT_GT(hurdle.transform().position().z, from.z + 9);
     app.stepSeconds(2.1);  // 1 + 1 + 2.1 s of game time since it started

@@ -104,10 +104,6 @@ std::string Animator::currentState(int layer) const {
     return s ? s->stateName : std::string();
 }
 
-float Animator::stateTime(int layer) const {
-    return layer >= 0 && std::size_t(layer) < layers_.size() ? layers_[std::size_t(layer)].time : 0.0f;
-}
-
 bool Animator::isInTransition(int layer) const {
     if (layer < 0 || std::size_t(layer) >= layers_.size()) return false;
     const Layer& l = layers_[std::size_t(layer)];

@@ -37,7 +37,6 @@ public:
     [[nodiscard]] int layerCount() const;
     // "" when the layer has no state.
     [[nodiscard]] std::string currentState(int layer = 0) const;
-    [[nodiscard]] float stateTime(int layer = 0) const;  // seconds in the current state
     [[nodiscard]] bool isInTransition(int layer = 0) const;
     [[nodiscard]] AnimatorState* findState(std::string_view name, int layer = -1) const;
 

@@ -9,14 +9,6 @@ AnimationCurve AnimationCurve::linear(float t0, float v0, float t1, float v1) {
     return AnimationCurve({{t0, v0, slope, slope}, {t1, v1, slope, slope}});
 }
 
-AnimationCurve AnimationCurve::easeInOut(float t0, float v0, float t1, float v1) {
-    return AnimationCurve({{t0, v0, 0, 0}, {t1, v1, 0, 0}});
-}
-
-AnimationCurve AnimationCurve::constantValue(float value) {
-    return AnimationCurve({{0, value, 0, 0, true}});
-}
-
 float AnimationCurve::evaluate(float t) const {
     if (keys.empty()) return 0;
     if (t <= keys.front().time) return keys.front().value;

@@ -22,8 +22,6 @@ public:
     explicit AnimationCurve(std::vector<Keyframe> k) : keys(std::move(k)) {}
 
     [[nodiscard]] static AnimationCurve linear(float t0, float v0, float t1, float v1);
-    [[nodiscard]] static AnimationCurve easeInOut(float t0, float v0, float t1, float v1);
-    [[nodiscard]] static AnimationCurve constantValue(float value);
 
     [[nodiscard]] float evaluate(float t) const;
     [[nodiscard]] float duration() const { return keys.empty() ? 0 : keys.back().time - keys.front().time; }

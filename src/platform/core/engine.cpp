@@ -33,7 +33,9 @@ Engine* Engine::current() { return gCurrent; }
 
 Engine& engine() { return *gCurrent; }
 
-Time& time() { return gCurrent->time(); }
+const Time& time() { return gCurrent->time(); }
+
+void setTimeScale(float scale) { gCurrent->setTimeScale(scale); }
 
 Pause& pause() { return gCurrent->pause(); }
 

@@ -45,12 +45,15 @@ public:
     // app saves the store after this). Runs once; the destructor runs it when nobody did.
     void shutdown();
 
-    [[nodiscard]] Time& time() { return time_; }
+    // Read-only: the engine keeps the time; game code sets only the time scale (and freezes the
+    // game with pause holds).
+    [[nodiscard]] const Time& time() const { return time_; }
+    void setTimeScale(float scale) { time_.timeScale = scale; }
     [[nodiscard]] Pause& pause() { return pause_; }
     [[nodiscard]] Scene& scene() { return scene_; }
     [[nodiscard]] SceneManager& scenes() { return scenes_; }
-    [[nodiscard]] SequenceScheduler& scheduler() { return scheduler_; }
-    [[nodiscard]] Clock& clock() { return *clock_; }
+    // Sequences still held by the scheduler (those of destroyed components are gone).
+    [[nodiscard]] size_t runningSequences() const { return scheduler_.runningCount(); }
     [[nodiscard]] const EngineConfig& config() const { return config_; }
 
     template <class M>
@@ -63,6 +66,13 @@ public:
     [[nodiscard]] static Engine* current();
 
 private:
+    // The sequences and delayed calls belong to their components: only the core reaches them.
+    friend class Component;
+    friend class GameObject;
+    friend class Scene;
+    friend struct WaitAwaiter;
+    [[nodiscard]] SequenceScheduler& scheduler() { return scheduler_; }
+
     void applyPendingLoad();
     void readClock();
     void runStarts();

@@ -64,14 +64,20 @@ public:
     [[nodiscard]] const std::vector<Transform*>& roots() const { return roots_; }
     // Every live component in creation order (entries may be null until the frame ends).
     [[nodiscard]] const std::vector<Component*>& components() const { return components_; }
-    // Those with a per-frame hook (Component::kUpdate, kFixedUpdate or kLateUpdate), in the same
+    [[nodiscard]] size_t objectCount() const { return objects_.size(); }
+
+private:
+    // The engine's side: the frame, scene loads and exit.
+    friend class Engine;
+    friend class GameObject;
+    friend class Transform;
+    friend class Component;
+
+    // Those with a per-frame hook (Component::kUpdate, kFixedUpdate or kLateUpdate), in creation
     // order: the frame walks these, not the many components that have none.
     [[nodiscard]] const std::vector<Component*>& componentsWithHook(Component::Hook hook) const {
         return hooked_[hookSlot(hook)];
     }
-    [[nodiscard]] size_t objectCount() const { return objects_.size(); }
-
-    // Engine side.
     void flushDestroys();                 // end of frame: destroys whose time has come
     void unloadNonPersistent();           // a scene load: every object not kept is destroyed now
     void destroyAll();                    // app exit
@@ -79,10 +85,6 @@ public:
     // Set when a component not yet started is enabled; the frame's starts take and clear it.
     void markStartsDue() { startsDue_ = true; }
     [[nodiscard]] bool takeStartsDue() { return std::exchange(startsDue_, false); }
-
-private:
-    friend class GameObject;
-    friend class Transform;
     void addRoot(GameObject& object);
     void removeRoot(GameObject& object);
     void destroyNow(GameObject& object);

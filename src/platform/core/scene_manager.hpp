@@ -32,10 +32,11 @@ public:
     [[nodiscard]] int loadedCount() const { return loads_; }
     [[nodiscard]] const std::string& lastError() const { return lastError_; }
 
-    // Engine side: builds the pending scene into `staging`; false if there was none or it failed.
+private:
+    friend class Engine;
+    // Builds the pending scene into `staging`; false if there was none or it failed.
     bool buildPending(Scene& staging);
 
-private:
     struct Entry {
         std::string name;
         SceneBuilder build;

@@ -16,6 +16,7 @@
 namespace platform {
 
 class Component;
+class SequenceScheduler;
 
 enum class WaitKind { None, GameTime, RealTime, NextFrame, NextFixedStep };
 
@@ -72,8 +73,6 @@ public:
     ~Sequence() { reset(); }
 
     [[nodiscard]] bool valid() const { return bool(handle_); }
-    // Gives the coroutine up to a scheduler, which then owns it.
-    Handle release() { return std::exchange(handle_, {}); }
 
     // co_await inside another sequence: the inner one runs now, in the same task.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
@@ -86,7 +85,10 @@ public:
     void await_resume() const noexcept {}
 
 private:
+    friend class SequenceScheduler;
     explicit Sequence(Handle h) : handle_(h) {}
+    // Gives the coroutine up to the scheduler, which then owns it.
+    Handle release() { return std::exchange(handle_, {}); }
     void reset() {
         if (handle_) handle_.destroy();
         handle_ = {};

@@ -18,7 +18,10 @@ struct Time {
     bool inFixedStep = false;
 };
 
-// The running engine's time.
-[[nodiscard]] Time& time();
+// The running engine's time: read-only.
+[[nodiscard]] const Time& time();
+// 1 is normal speed, 0.5 slow motion, 0 stands game time still. A panel or ad that freezes the
+// game takes a pause hold instead (pause.hpp), so two freezers never undo each other.
+void setTimeScale(float scale);
 
 }  // namespace platform

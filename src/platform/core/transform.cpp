@@ -51,12 +51,6 @@ void Transform::rotate(const Vec3& eulerDegrees, Space space) {
     else setRotation(r * rotation());
 }
 
-void Transform::rotateAround(const Vec3& point, const Vec3& axis, float degrees) {
-    const Quat r = angleAxis(degrees, axis);
-    setPosition(point + r * (position() - point));
-    setRotation(r * rotation());
-}
-
 void Transform::lookAt(const Vec3& target, const Vec3& worldUp) {
     const Vec3 dir = target - position();
     if (glm::length(dir) > 1e-6f) setRotation(lookRotation(dir, worldUp));

@@ -46,12 +46,9 @@ public:
     [[nodiscard]] Mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
     [[nodiscard]] Vec3 transformPoint(const Vec3& p) const;
     [[nodiscard]] Vec3 inverseTransformPoint(const Vec3& p) const;
-    [[nodiscard]] Vec3 transformDirection(const Vec3& d) const { return rotation() * d; }
-    [[nodiscard]] Vec3 inverseTransformDirection(const Vec3& d) const { return glm::inverse(rotation()) * d; }
 
     void translate(const Vec3& delta, Space space = Space::Self);
     void rotate(const Vec3& eulerDegrees, Space space = Space::Self);
-    void rotateAround(const Vec3& point, const Vec3& axis, float degrees);
     void lookAt(const Vec3& worldTarget, const Vec3& worldUp = Vec3(0, 1, 0));
 
     // Tree.
@@ -68,7 +65,6 @@ public:
     [[nodiscard]] int siblingIndex() const;
     void setSiblingIndex(int index);
     void setAsLastSibling();
-    void setAsFirstSibling() { setSiblingIndex(0); }
 
 private:
     friend class GameObject;

@@ -43,12 +43,6 @@ const TypeInfo* findType(std::type_index type) {
     return it == r.byType.end() ? nullptr : it->second;
 }
 
-std::vector<const TypeInfo*> registeredTypes() {
-    std::vector<const TypeInfo*> out;
-    for (const auto& [name, info] : registry().byName) out.push_back(info.get());
-    return out;
-}
-
 const FieldInfo* TypeInfo::findField(std::string_view n) const {
     for (const auto& f : fields)
         if (f.name == n) return &f;

@@ -275,7 +275,6 @@ TypeInfo& registerType(std::string name, std::type_index type);
 
 [[nodiscard]] const TypeInfo* findType(std::string_view name);
 [[nodiscard]] const TypeInfo* findType(std::type_index type);
-[[nodiscard]] std::vector<const TypeInfo*> registeredTypes();
 
 template <class T>
 bool registerComponent(const char* name) {

@@ -52,8 +52,6 @@ public:
     [[nodiscard]] const WheelContact& contact() const { return contact_; }
     // 0 fully extended .. 1 fully compressed.
     [[nodiscard]] float compression() const { return compression_; }
-    [[nodiscard]] float rpm() const { return angularSpeed_ * 60.0f / (2 * kPi); }
-    [[nodiscard]] float spinAngle() const { return spinAngle_; }
     // Where the wheel centre is now, in world space.
     [[nodiscard]] Vec3 wheelCenter() const;
 

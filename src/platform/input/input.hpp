@@ -52,7 +52,6 @@ public:
     [[nodiscard]] bool key(Key k) const { return keys_.held(std::size_t(k)); }
     [[nodiscard]] bool keyDown(Key k) const { return keys_.wentDown(std::size_t(k)); }
     [[nodiscard]] bool keyUp(Key k) const { return keys_.wentUp(std::size_t(k)); }
-    [[nodiscard]] bool anyKeyDown() const { return keys_.anyWentDown(); }
     // The device's back key went down this frame: Escape, or a controller's B or Back.
     [[nodiscard]] bool backKeyDown() const;
     // UTF-8 text typed this frame (Backspace and Enter come as keys).

@@ -18,16 +18,6 @@ void CapsuleCollider::setRadius(float radius) {
     shapeChanged();
 }
 
-void CapsuleCollider::setHeight(float height) {
-    height_ = height;
-    shapeChanged();
-}
-
-void CapsuleCollider::setDirection(CapsuleDirection direction) {
-    direction_ = direction;
-    shapeChanged();
-}
-
 std::unique_ptr<btCollisionShape> CapsuleCollider::makeShape(const Vec3& scale, bool) {
     const int axis = int(direction_);
     const float along = scale[axis];

@@ -11,9 +11,7 @@ public:
     [[nodiscard]] float radius() const { return radius_; }
     void setRadius(float radius);
     [[nodiscard]] float height() const { return height_; }
-    void setHeight(float height);
     [[nodiscard]] CapsuleDirection direction() const { return direction_; }
-    void setDirection(CapsuleDirection direction);
 
     static void describe(Describe<CapsuleCollider>& d);
 

@@ -15,17 +15,6 @@ void CharacterJoint::describe(Describe<CharacterJoint>& d) {
         .field("swing2Limit", &CharacterJoint::swing2Limit_);
 }
 
-void CharacterJoint::setSwingAxis(const Vec3& local) {
-    swingAxis_ = local;
-    settingsChanged();
-}
-
-void CharacterJoint::setTwistLimits(float lowDegrees, float highDegrees) {
-    lowTwistLimit_ = lowDegrees;
-    highTwistLimit_ = highDegrees;
-    settingsChanged();
-}
-
 void CharacterJoint::setSwingLimits(float swing1Degrees, float swing2Degrees) {
     swing1Limit_ = swing1Degrees;
     swing2Limit_ = swing2Degrees;

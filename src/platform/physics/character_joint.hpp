@@ -9,8 +9,6 @@ namespace platform {
 class CharacterJoint : public Joint {
 public:
     [[nodiscard]] const Vec3& swingAxis() const { return swingAxis_; }
-    void setSwingAxis(const Vec3& local);
-    void setTwistLimits(float lowDegrees, float highDegrees);
     void setSwingLimits(float swing1Degrees, float swing2Degrees);
 
     static void describe(Describe<CharacterJoint>& d);

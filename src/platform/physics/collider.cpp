@@ -30,18 +30,8 @@ void Collider::setTrigger(bool trigger) {
     shapeChanged();
 }
 
-void Collider::setCenter(const Vec3& localCenter) {
-    center_ = localCenter;
-    shapeChanged();
-}
-
 void Collider::setFriction(float friction) {
     friction_ = friction;
-    shapeChanged();
-}
-
-void Collider::setBounciness(float bounciness) {
-    bounciness_ = bounciness;
     shapeChanged();
 }
 

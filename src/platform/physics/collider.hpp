@@ -25,11 +25,9 @@ public:
     void setTrigger(bool trigger);
     // Offset of the shape from the object's origin, in the object's local space.
     [[nodiscard]] const Vec3& center() const { return center_; }
-    void setCenter(const Vec3& localCenter);
     [[nodiscard]] float friction() const { return friction_; }
     void setFriction(float friction);
     [[nodiscard]] float bounciness() const { return bounciness_; }
-    void setBounciness(float bounciness);
 
     // The body this collider belongs to, or null for a static collider.
     [[nodiscard]] Rigidbody* attachedRigidbody() const { return body_; }

@@ -29,16 +29,6 @@ void Joint::setAnchor(const Vec3& local) {
     remake_ = true;
 }
 
-void Joint::setAxis(const Vec3& local) {
-    axis_ = local;
-    remake_ = true;
-}
-
-void Joint::setEnableCollision(bool on) {
-    enableCollision_ = on;
-    remake_ = true;
-}
-
 void Joint::onEnable() { physicsWorld().addJoint(*this); }
 void Joint::onDisable() { physicsWorld().removeJoint(*this); }
 

@@ -30,10 +30,8 @@ public:
     void setAnchor(const Vec3& local);
     // The joint's main axis, local to this object.
     [[nodiscard]] const Vec3& axis() const { return axis_; }
-    void setAxis(const Vec3& local);
     // Whether the two joined bodies still collide with each other (off by default).
     [[nodiscard]] bool enableCollision() const { return enableCollision_; }
-    void setEnableCollision(bool on);
 
     [[nodiscard]] bool isConnected() const { return constraint_ != nullptr; }
 

@@ -26,11 +26,6 @@ void MeshCollider::setMesh(std::vector<Vec3> vertices, std::vector<std::uint32_t
     shapeChanged();
 }
 
-void MeshCollider::setConvex(bool convex) {
-    convex_ = convex;
-    shapeChanged();
-}
-
 bool MeshCollider::geometry(std::vector<Vec3>& vertices, std::vector<std::uint32_t>& indices) const {
     if (!vertices_.empty()) {
         vertices = vertices_;

@@ -23,7 +23,6 @@ public:
     // Local-space vertices and three indices per triangle, in place of the named mesh.
     void setMesh(std::vector<Vec3> vertices, std::vector<std::uint32_t> indices);
     [[nodiscard]] bool convex() const { return convex_; }
-    void setConvex(bool convex);
 
     static void describe(Describe<MeshCollider>& d);
 

@@ -63,11 +63,6 @@ void Rigidbody::setDrag(float drag) {
     applySettings();
 }
 
-void Rigidbody::setAngularDrag(float drag) {
-    angularDrag_ = drag;
-    applySettings();
-}
-
 void Rigidbody::setUseGravity(bool on) {
     useGravity_ = on;
     applySettings();
@@ -397,8 +392,6 @@ void Rigidbody::addForce(const Vec3& force, ForceMode mode) {
     }
 }
 
-void Rigidbody::addRelativeForce(const Vec3& localForce, ForceMode mode) { addForce(rotation() * localForce, mode); }
-
 void Rigidbody::addTorque(const Vec3& torque, ForceMode mode) {
     if (!ready() || isKinematic_) return;
     body_->activate(true);
@@ -417,8 +410,6 @@ void Rigidbody::addTorque(const Vec3& torque, ForceMode mode) {
             break;
     }
 }
-
-void Rigidbody::addRelativeTorque(const Vec3& localTorque, ForceMode mode) { addTorque(rotation() * localTorque, mode); }
 
 void Rigidbody::addForceAtPosition(const Vec3& force, const Vec3& worldPoint, ForceMode mode) {
     if (!ready() || isKinematic_) return;
@@ -457,13 +448,6 @@ void Rigidbody::moveRotation(const Quat& rotation) {
 // ---- sleeping ----------------------------------------------------------------------------------
 
 bool Rigidbody::isSleeping() const { return body_ && body_->getActivationState() == ISLAND_SLEEPING; }
-
-void Rigidbody::sleep() {
-    if (!body_ || isKinematic_) return;
-    body_->setLinearVelocity(btVector3(0, 0, 0));
-    body_->setAngularVelocity(btVector3(0, 0, 0));
-    body_->forceActivationState(ISLAND_SLEEPING);
-}
 
 void Rigidbody::wakeUp() {
     if (body_ && !isKinematic_) body_->activate(true);

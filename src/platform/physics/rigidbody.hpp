@@ -39,7 +39,6 @@ public:
     [[nodiscard]] float drag() const { return drag_; }
     void setDrag(float drag);
     [[nodiscard]] float angularDrag() const { return angularDrag_; }
-    void setAngularDrag(float drag);
     [[nodiscard]] bool useGravity() const { return useGravity_; }
     void setUseGravity(bool on);
     // A kinematic body is moved only by its transform and movePosition/moveRotation; it pushes
@@ -74,9 +73,7 @@ public:
 
     // ---- forces ----
     void addForce(const Vec3& force, ForceMode mode = ForceMode::Force);
-    void addRelativeForce(const Vec3& localForce, ForceMode mode = ForceMode::Force);
     void addTorque(const Vec3& torque, ForceMode mode = ForceMode::Force);
-    void addRelativeTorque(const Vec3& localTorque, ForceMode mode = ForceMode::Force);
     void addForceAtPosition(const Vec3& force, const Vec3& worldPoint, ForceMode mode = ForceMode::Force);
     // A continuous force at a point that does not wake a sleeping body: for supports such as
     // suspensions, which would otherwise keep a parked body awake for ever.
@@ -89,7 +86,6 @@ public:
 
     // ---- sleeping ----
     [[nodiscard]] bool isSleeping() const;
-    void sleep();
     void wakeUp();
 
     // The colliders that make up this body's shape (triggers excluded).

@@ -38,7 +38,6 @@ public:
     int addTexture(int width, int height, std::vector<std::uint8_t> rgba);
     void updateTexture(int id, std::vector<std::uint8_t> rgba);
     [[nodiscard]] const OverlayTexture* texture(int id) const;
-    [[nodiscard]] int textureCount() const { return int(textures_.size()); }
 
     void clear() { quads_.clear(); }
     void push(const OverlayQuad& q) { quads_.push_back(q); }

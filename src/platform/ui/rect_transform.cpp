@@ -48,12 +48,6 @@ void RectTransform::stretch(float inset) {
     setAnchoredPosition({0, 0});
 }
 
-void RectTransform::anchorAt(Vec2 point) {
-    const Vec2 keep = size();
-    anchorMin = anchorMax = pivot = point;
-    sizeDelta = keep;
-}
-
 UiRect RectTransform::screenRect() const {
     UiRect r{{1e30f, 1e30f}, {-1e30f, -1e30f}};
     const Vec2 corners[4] = {local_.min, {local_.max.x, local_.min.y}, local_.max, {local_.min.x, local_.max.y}};

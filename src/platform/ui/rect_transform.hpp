@@ -39,8 +39,6 @@ public:
     void setSize(Vec2 size);
     // Fills the parent, less `inset` on every side.
     void stretch(float inset = 0);
-    // Anchors and pivot at one point of the parent (0..1 each), keeping the size.
-    void anchorAt(Vec2 point);
 
     // As of the last layout: the bounds on screen in pixels, and whether a screen point is inside
     // (exact for rotated rectangles).

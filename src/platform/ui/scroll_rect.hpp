@@ -25,7 +25,6 @@ public:
     // 0: content's left edge at the viewport's left; 1: its right edge at the viewport's right.
     [[nodiscard]] float horizontalNormalizedPosition() const;
     void setHorizontalNormalizedPosition(float value);
-    [[nodiscard]] bool isDragging() const { return dragging_; }
 
     // From the UI system's pointer routing.
     void beginDrag();

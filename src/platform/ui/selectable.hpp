@@ -21,7 +21,6 @@ public:
     // Interactable and not switched off by a CanvasGroup above it.
     [[nodiscard]] bool isInteractable() const;
     [[nodiscard]] bool isPressed() const { return pressCount_ > 0; }
-    [[nodiscard]] bool hasFocus() const { return focused_; }
 
     // The current look: a colour multiplied into the subtree and a scale about the pivot.
     [[nodiscard]] Color tint() const;

@@ -312,8 +312,6 @@ GameObject* UiSystem::hitTest(Vec2 position) {
     return hit(position).object;
 }
 
-bool UiSystem::isOverUi(Vec2 position) { return hitTest(position) != nullptr; }
-
 bool UiSystem::pointerOnUi(int pointer) const {
     auto it = presses_.find(pointer);
     return it != presses_.end() && it->second.onUi;

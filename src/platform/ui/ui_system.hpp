@@ -48,7 +48,6 @@ public:
     void pointerUp(int pointer, Vec2 position);
     // The press began on a widget: it belongs to the UI until released.
     [[nodiscard]] bool pointerOnUi(int pointer) const;
-    [[nodiscard]] bool isOverUi(Vec2 position);
     // The object whose graphic catches a press at this point, or nullptr.
     [[nodiscard]] GameObject* hitTest(Vec2 position);
 

@@ -86,7 +86,7 @@ TEST_F(Panels, APanelThatStaysAfterClosingKeepsItsClosedLook) {
 
 TEST_F(Panels, GameTimeStandsStillAtTimeScaleZeroRealTimeRuns) {
     PanelAnimation& p = makePanel(false);
-    app.time().timeScale = 0;
+    platform::setTimeScale(0);
     p.toggle();
     app.stepSeconds(1);
     EXPECT_EQ(p.progress(), 0);

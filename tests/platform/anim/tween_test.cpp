@@ -53,7 +53,7 @@ TEST_F(Tweens, HalfWayInGameTimeIsHalfWayAndTheEndFinishesOnce) {
 TEST_F(Tweens, GameTimeTweensFreezeAtTimeScaleZeroRealTimeOnesRun) {
     TweenPosition& t = slide();
     app.stepSeconds(0.25);
-    app.time().timeScale = 0;
+    platform::setTimeScale(0);
     app.stepSeconds(2);
     EXPECT_NEAR(x(), 2.5f, 0.01f);
     t.useRealTime = true;

@@ -38,7 +38,7 @@ TEST_F(AudioSourceTest, PlayMovesOnWithRealTimeAndEndsAfterTheClip) {
     app.stepSeconds(0.5);
     EXPECT_NEAR(src.time(), 0.5, 0.02);
     // The game clock standing still does not hold the sound.
-    app.time().timeScale = 0;
+    platform::setTimeScale(0);
     app.stepSeconds(lengthOf("select") - 0.5 - 0.05);
     EXPECT_TRUE(src.isPlaying());
     app.stepSeconds(0.1);

@@ -123,11 +123,11 @@ TEST_F(Lifecycle, FixedStepsFollowScaledTimeAndStopAtTimeScaleZero) {
     app.stepSeconds(1.0, 0.01);
     EXPECT_NEAR(double(countFixed()), 50.0, 1.0);
     gCalls.clear();
-    app.time().timeScale = 0.5f;
+    platform::setTimeScale(0.5f);
     app.stepSeconds(1.0, 0.01);
     EXPECT_NEAR(double(countFixed()), 25.0, 1.0);
     gCalls.clear();
-    app.time().timeScale = 0;
+    platform::setTimeScale(0);
     app.stepSeconds(1.0, 0.01);
     EXPECT_EQ(countFixed(), 0);
     EXPECT_GT(std::count(gCalls.begin(), gCalls.end(), "f.update"), 0);
@@ -135,7 +135,7 @@ TEST_F(Lifecycle, FixedStepsFollowScaledTimeAndStopAtTimeScaleZero) {
 
 TEST_F(Lifecycle, DeltaTimeIsCappedAndScaled) {
     app.loadBuilt([](platform::Scene&) {});
-    app.time().timeScale = 2;
+    platform::setTimeScale(2);
     app.step(1, 1.0);
     EXPECT_FLOAT_EQ(app.time().unscaledDeltaTime, 1.0f / 3.0f);
     EXPECT_FLOAT_EQ(app.time().deltaTime, 2.0f / 3.0f);

@@ -19,7 +19,7 @@ TEST(Pause, GameTimeStandsStillWhileAnyHoldIsTakenWhateverTheTimeScale) {
     panel.take();  // taken twice, still one hold
     app.step();
     const float frozenAt = app.time().time;
-    app.time().timeScale = 1;  // a writer of the time scale does not undo a freeze
+    platform::setTimeScale(1);  // a writer of the time scale does not undo a freeze
     app.step(10);
     EXPECT_EQ(app.time().time, frozenAt);
     EXPECT_GT(app.time().unscaledDeltaTime, 0);

@@ -56,12 +56,12 @@ TEST_F(Sequences, RunsSynchronouslyToTheFirstWaitAndZeroWaitResumesNextFrame) {
 }
 
 TEST_F(Sequences, GameTimeWaitsStandStillAtTimeScaleZeroWhileRealTimeWaitsRun) {
-    app.time().timeScale = 0;
+    platform::setTimeScale(0);
     stepper->startSequence(stepper->gameWait(0.5f));
     stepper->startSequence(stepper->realWait(0.5f));
     app.stepSeconds(1.0);
     EXPECT_EQ(stepper->log, (std::vector<std::string>{"before", "real"}));
-    app.time().timeScale = 1;
+    platform::setTimeScale(1);
     app.stepSeconds(0.6);
     EXPECT_EQ(stepper->log.back(), "after");
 }
@@ -124,7 +124,7 @@ TEST_F(Sequences, DestroyEndsSequencesAndDelayedCalls) {
     stepper->invoke("Fire", 0.5f);
     platform::destroy(stepper->gameObject());
     app.step();
-    EXPECT_EQ(app.engine().scheduler().runningCount(), 0u);
+    EXPECT_EQ(app.engine().runningSequences(), 0u);
     app.stepSeconds(1.0);  // nothing fires into the freed component
 }
 
@@ -157,11 +157,11 @@ TEST_F(Sequences, NextFixedStepWaitsForPhysicsSteps) {
             log.push_back("fixed");
         }
     };
-    app.time().timeScale = 0;
+    platform::setTimeScale(0);
     stepper->startSequence(Counter::run(stepper->log));
     app.stepSeconds(0.5);
     EXPECT_TRUE(stepper->log.empty());
-    app.time().timeScale = 1;
+    platform::setTimeScale(1);
     app.step(2);
     EXPECT_EQ(stepper->log, (std::vector<std::string>{"fixed"}));
 }

@@ -91,7 +91,7 @@ TEST(ParticleSystem, ParticlesLeaveAlongForwardAndStandStillAtTimeScaleZero) {
     mean /= float(mud.particles().size());
     EXPECT_GT(mean.y, 0.7f);
 
-    app.time().timeScale = 0;
+    platform::setTimeScale(0);
     const platform::Vec3 before = mud.particles().front().position;
     app.stepSeconds(0.5);
     EXPECT_EQ(mud.particles().front().position, before);

@@ -71,7 +71,7 @@ TEST_F(SceneFile, APauseMenuFromDataOpensAndClosesWhileTheGameIsFrozen) {
     EXPECT_EQ(app.scene().findPath("Canvas/PausePanel/Title")->getComponent<Text>()->alignment, TextAnchor::UpperCenter);
     EXPECT_EQ(app.scene().findPath("Canvas/Pause")->getComponent<TweenScale>()->style, Tweener::Style::PingPong);
 
-    app.time().timeScale = 0;  // a paused game: the panel runs in real time
+    platform::setTimeScale(0);  // a paused game: the panel runs in real time
     EXPECT_TRUE(skytest::pressUi("Canvas/Pause"));
     app.stepSeconds(0.4);
     EXPECT_TRUE(panel->getComponent<PanelAnimation>()->isOpen());
@@ -80,7 +80,7 @@ TEST_F(SceneFile, APauseMenuFromDataOpensAndClosesWhileTheGameIsFrozen) {
     EXPECT_FALSE(panel->activeSelf());
 
     auto* animator = find("CameraMain")->getComponent<Animator>();
-    app.time().timeScale = 1;
+    platform::setTimeScale(1);
     animator->setBool("firstpose", true);
     app.step();
     EXPECT_EQ(animator->currentState(), "Show");

@@ -10,7 +10,6 @@ namespace platform::synth {
 class OnePole {
 public:
     float lowpass(float x, float cutoffHz);
-    float highpass(float x, float cutoffHz) { return x - lowpass(x, cutoffHz); }
 
 private:
     float state_ = 0;
