@@ -39,4 +39,21 @@ bool runInChild(const std::function<void()>& body) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+bool runWithoutWriteAccess(const std::filesystem::path& dir, const std::function<void()>& body) {
+    namespace fs = std::filesystem;
+    const bool ok = runInChild([&] {
+        if (::geteuid() == 0) {
+            constexpr uid_t kNobody = 65534;
+            ASSERT_EQ(::setgid(kNobody), 0);
+            ASSERT_EQ(::setuid(kNobody), 0);
+        } else {
+            fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+        }
+        ASSERT_NE(::access(dir.c_str(), W_OK), 0);
+        body();
+    });
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+    return ok;
+}
+
 }  // namespace skytest

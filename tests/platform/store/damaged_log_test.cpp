@@ -134,15 +134,7 @@ TEST(SettingsStoreLog, AReadOnlyFolderWithoutTheLogsIndexStillShowsTheSavedProgr
     leaveCrashedStore(data.path());
     fs::remove(data / "settings.db-shm");
     const std::string main = readBytes(data / "settings.db"), log = readBytes(data / "settings.db-wal");
-    EXPECT_TRUE(skytest::runInChild([&] {
-        if (::geteuid() == 0) {
-            constexpr uid_t kNobody = 65534;
-            ASSERT_EQ(::setgid(kNobody), 0);
-            ASSERT_EQ(::setuid(kNobody), 0);
-        } else {
-            fs::permissions(data.path(), fs::perms::owner_read | fs::perms::owner_exec);
-        }
-        ASSERT_NE(::access(data.path().c_str(), W_OK), 0);
+    EXPECT_TRUE(skytest::runWithoutWriteAccess(data.path(), [&] {
         platform::clearCapturedLog();
         SettingsStore store(data / "settings.db");
         EXPECT_EQ(store.getInt("GetCoins"), 600);
@@ -152,7 +144,6 @@ TEST(SettingsStoreLog, AReadOnlyFolderWithoutTheLogsIndexStillShowsTheSavedProgr
         EXPECT_FALSE(store.allSaved());
         EXPECT_EQ(storeLogLines(), 1);
     }));
-    fs::permissions(data.path(), fs::perms::owner_all, fs::perm_options::add);
     EXPECT_TRUE(readBytes(data / "settings.db") == main);
     EXPECT_TRUE(readBytes(data / "settings.db-wal") == log);
 }

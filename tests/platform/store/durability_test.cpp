@@ -200,24 +200,6 @@ TEST(SettingsStoreDurability, AMovedAsideFileNeverReplacesAnEarlierOne) {
     EXPECT_EQ(reopened.dumpText(), "Round = 1\n");
 }
 
-// Runs `body` in a child that may not write into `dir`: as an ordinary user when the tests run
-// as root (root writes through any permission), else with the folder made read-only.
-bool runWithoutWriteAccess(const fs::path& dir, const std::function<void()>& body) {
-    const bool ok = skytest::runInChild([&] {
-        if (::geteuid() == 0) {
-            constexpr uid_t kNobody = 65534;
-            ASSERT_EQ(::setgid(kNobody), 0);
-            ASSERT_EQ(::setuid(kNobody), 0);
-        } else {
-            fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-        }
-        ASSERT_NE(::access(dir.c_str(), W_OK), 0);
-        body();
-    });
-    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
-    return ok;
-}
-
 TEST(SettingsStoreDurability, AReadOnlyFolderKeepsWritesInMemoryWithOneWarning) {
     skytest::TempDir data;
     {
@@ -225,7 +207,7 @@ TEST(SettingsStoreDurability, AReadOnlyFolderKeepsWritesInMemoryWithOneWarning) 
         store.setInt("GetCoins", 500);
     }
     const std::string saved = readBytes(data / "settings.db");
-    EXPECT_TRUE(runWithoutWriteAccess(data.path(), [&] {
+    EXPECT_TRUE(skytest::runWithoutWriteAccess(data.path(), [&] {
         platform::clearCapturedLog();
         SettingsStore store(data / "settings.db");
         EXPECT_EQ(store.getInt("GetCoins"), 500);  // the saved progress still shows
@@ -243,7 +225,7 @@ TEST(SettingsStoreDurability, AReadOnlyFolderKeepsWritesInMemoryWithOneWarning) 
     EXPECT_TRUE(movedAside(data.path()).empty());
 
     // With no store there yet and none allowed: defaults, and again one warning.
-    EXPECT_TRUE(runWithoutWriteAccess(data.path(), [&] {
+    EXPECT_TRUE(skytest::runWithoutWriteAccess(data.path(), [&] {
         platform::clearCapturedLog();
         SettingsStore store(data / "elsewhere" / "settings.db");
         EXPECT_EQ(store.getInt("GetCoins"), 0);
