@@ -15,8 +15,15 @@ from .output import r
 from .pieces import RAMPS, ROAD_WIDTH
 
 PICKUP = {"coin": "prefabs/coin.json", "clock": "prefabs/clock.json"}
-HAZARD = {"barrel": "prefabs/explosive_barrel.json", "hurdle": "prefabs/hurdle.json",
-          "health": "prefabs/health_pack.json"}
+HAZARD = {  # things that stand on or beside the road, placed with hazard(kind, dz, x)
+    "barrel": "prefabs/explosive_barrel.json",  # blows up on contact
+    "hurdle": "prefabs/hurdle.json",            # driven through, then thrown away
+    "health": "prefabs/health_pack.json",       # full health again
+    "rope": "prefabs/rope.json",                # a rope on a gantry across a 14 m road, swings when hit
+    "bomb": "prefabs/bomb.json",                # at the roadside (x=4): lit 14 m before, blows 1.5 s later
+    "fire_truck": "prefabs/fire_truck.json",    # sets fires on the ground ahead of it
+    "flak_gun": "prefabs/flak_gun.json",        # fires tracers into the sky while the car is near
+}
 CHECKPOINT = "prefabs/checkpoint_gate.json"
 FINISH = "prefabs/finish_gate.json"
 GATE = "prefabs/gate.json"
@@ -85,6 +92,7 @@ class Course:
         self.key = f"L{place:02d}"
         self.pose = Pose()
         self.last = Pose()  # the start of the last straight piece
+        self.last_width = ROAD_WIDTH
         self.last_from = 0  # the first point of the line laid along it
         self.h = 0.0
         self.track, self.coins, self.clocks, self.hazards, self.gates, self.events = [], [], [], [], [], []
@@ -169,6 +177,7 @@ class Course:
         """A straight deck over the water."""
         self.need_height("a deck")
         self.begin_piece()
+        self.last_width = width
         middle = self.pose.moved(length / 2)
         self.put(self.track, pieces.path("platform"), middle, self.h, "Deck", (width, DECK_THICKNESS, length))
         self.pillars(middle, length, width)
@@ -321,8 +330,21 @@ class Course:
         p = self.on_deck(dz, x)
         self.clocks.append((p.x, self.h + PICKUP_HEIGHT, p.z))
 
-    def hazard(self, kind, dz, x=0.0):
-        self.put(self.hazards, HAZARD[kind], self.on_deck(dz, x), self.h, kind.capitalize())
+    def hazard(self, kind, dz, x=0.0, turn=0.0):
+        """One of HAZARD on the last straight piece, facing along it (plus `turn` degrees)."""
+        name = "".join(part.capitalize() for part in kind.split("_"))
+        self.put(self.hazards, HAZARD[kind], self.on_deck(dz, x), self.h, name, turn=turn)
+
+    def island(self, kind, x, z, turn=0.0):
+        """One of HAZARD on the drop zone's island, off the road."""
+        name = "".join(part.capitalize() for part in kind.split("_"))
+        self.put(self.hazards, HAZARD[kind], Pose(x, z), 0.0, name, turn=turn)
+
+    def waterfall(self, dz, side, height=None):
+        """Water pouring from the edge of the last straight piece down to the lake."""
+        height = height or self.h
+        self.put(self.track, pieces.path("waterfall"), self.on_deck(dz, side * (self.last_width / 2 + 0.3)),
+                 self.h, "Waterfall", (1, height, 1), turn=90 * side)
 
     def checkpoint(self, dz, speed):
         # A checkpoint restart puts the car back facing +z (upright, no yaw): a gate elsewhere

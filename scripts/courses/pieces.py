@@ -133,6 +133,16 @@ def turn_sign():
     ]}
 
 
+def waterfall():
+    """A sheet of falling water hanging from its pivot, facing +z; scale y to its height. Its
+    texture runs down all the time."""
+    return {"name": "Waterfall", "children": [
+        {"name": "Sheet", "position": [0, -0.5, 0.1], "scale": [10, 1, 0.2],
+         "components": [{"type": "MeshRenderer", "mesh": "box", "material": "water", "castShadows": False},
+                        {"type": "OffsetTexture", "offsetY": 0.8}]},
+    ]}
+
+
 def water():
     """A water surface over a crash zone; its pivot is the middle of the surface. Falling in costs
     a crash like driving into an explosive: the zone is a trigger tagged "Explosive"."""
@@ -150,6 +160,7 @@ PIECES = {
     "gap_marker": gap_marker(),
     "turn_sign": turn_sign(),
     "water": water(),
+    "waterfall": waterfall(),
     "quarter_pipe": quarter_pipe(4, 4),
     **{name: ramp(*size, landing=name.startswith("landing")) for name, size in RAMPS.items()},
 }

@@ -113,14 +113,15 @@ std::vector<int> pastTheFifth() {
 }
 INSTANTIATE_TEST_SUITE_P(PastTheFifth, ThrottleAlone, ::testing::ValuesIn(pastTheFifth()), levelName);
 
-// A car turned off its road and driven on comes down in the lake: before any checkpoint the
-// level fails; past one, the car is put back at it.
+// A car driven off the edge of its course comes down in the lake: before any checkpoint the
+// level fails; past one, the car is put back at it. (Turned off the road and left on it, the
+// heading aid would turn it back: these stand at the very edge.)
 TEST(LeavingTheCourse, EndsInTheWaterAndFailsTheLevelBeforeAnyCheckpoint) {
     skytest::LevelFixture level(7);
     level.skipIntro();
     GameManagerScript& gm = level.gm();
-    // Across the island, at right angles to the road.
-    gm.Vehicle->transform().setPositionAndRotation({0, 0.6f, 20}, platform::quatFromEuler({0, 90, 0}));
+    // At the island's shore, at right angles to the road.
+    gm.Vehicle->transform().setPositionAndRotation({21, 0.6f, 20}, platform::quatFromEuler({0, 90, 0}));
     auto* controls = level.app().scene().findObjectOfType<platform::DrivingControls>();
     ASSERT_TRUE(level.app().stepUntil(
         [&] {
@@ -141,16 +142,16 @@ TEST(LeavingTheCourse, PastACheckpointPutsTheCarBackAtIt) {
         if (t->gameObject().name().find("Checkpoint") != std::string::npos) gate = &t->gameObject();
     ASSERT_NE(gate, nullptr);
     const platform::Vec3 at = gate->transform().position();
-    // Through the gate, then off the deck's side.
+    // Through the gate, front wheels over the deck's edge.
     GameManagerScript& gm = level.gm();
-    gm.Vehicle->transform().setPositionAndRotation(at + platform::Vec3(0, 0.5f, 0), platform::quatFromEuler({0, 90, 0}));
+    gm.Vehicle->transform().setPositionAndRotation(at + platform::Vec3(6, 0.5f, 0), platform::quatFromEuler({0, 90, 0}));
     auto* controls = level.app().scene().findObjectOfType<platform::DrivingControls>();
-    level.app().stepUntil(
+    ASSERT_TRUE(level.app().stepUntil(
         [&] {
             controls->setGas(1);
             return !gm.Vehicle->getComponent<game::HealthScript>()->enabled();
         },
-        20);
+        20));
     EXPECT_EQ(GameManagerScript::checkpointname, gate->name());
     // The restart loads the level scene again with the car at the gate.
     const int loads = level.app().engine().scenes().loadedCount();

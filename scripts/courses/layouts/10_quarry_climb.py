@@ -6,6 +6,7 @@ CLOCK_TIME = 29  # seconds on mode 3's countdown
 
 def build(c):
     c.road(50, 70)
+    c.island("fire_truck", 15, 24, turn=90)
     c.climb(65)
     c.deck(30, 70)
     c.coin_row(6, 20, 3)

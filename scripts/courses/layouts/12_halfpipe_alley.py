@@ -19,6 +19,7 @@ def build(c):
     c.jump(None, 10, "landing_small", 80, coins=2)
     c.deck(40, 70)
     c.checkpoint(10, 70)
+    c.hazard("rope", 28)
     c.turn(80, 40, coins=3)
     c.deck(30, 70)
     c.turn(-80, 40, coins=3)

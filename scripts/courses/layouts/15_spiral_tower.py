@@ -20,6 +20,7 @@ def build(c):
     c.turn(-90, 32, coins=2)
     c.deck(50, 70)
     c.checkpoint(10, 70)
+    c.waterfall(30, 1)
     c.hazard("health", 26, x=4)
     c.deck(60, 95)
     c.coin_row(6, 40, 4)

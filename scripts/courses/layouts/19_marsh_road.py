@@ -6,6 +6,7 @@ CLOCK_TIME = 30  # seconds on mode 3's countdown
 
 def build(c):
     c.road(50, 70)
+    c.island("fire_truck", -15, 30, turn=-90)
     c.climb(65)
     c.deck(30, 70)
     c.turn(-45, 50, coins=3)
@@ -17,9 +18,10 @@ def build(c):
     c.turn(-45, 50, clock=True)
     c.deck(50, 75)
     c.checkpoint(10, 75)
-    c.hazard("health", 30, x=-4)
+    c.hazard("health", 34, x=-4)
     c.jump("ramp_small", 10, "landing_small", 75, coins=3)
     c.deck(30, 70)
+    c.hazard("bomb", 26, x=4)
     c.turn(60, 40, coins=3)
     c.deck(20, 65)
     c.turn(-120, 35, coins=4)

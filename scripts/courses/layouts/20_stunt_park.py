@@ -19,6 +19,7 @@ def build(c):
     c.checkpoint(12, 65)
     c.turn(90, 35, coins=3)
     c.deck(40, 75)
+    c.hazard("rope", 32)
     c.camera(20, "CameraOnDepth")
     c.climb(70, "ramp_medium")
     c.deck(70, 85)

@@ -15,6 +15,7 @@ def build(c):
     c.checkpoint(8, 65)
     c.coin_row(14, 26, 2)
     c.deck(100, 60, width=6)
+    c.waterfall(50, -1)
     c.camera(2, "CameraOnHight", width=6)
     c.coin_row(8, 92, 8)
     c.clock(50)

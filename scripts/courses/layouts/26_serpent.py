@@ -22,6 +22,7 @@ def build(c):
         c.hazard("barrel", 20, x=3 if angle > 0 else -3)
     c.climb(65, "ramp_medium", width=10)
     c.deck(40, 75, width=10)
+    c.hazard("bomb", 32, x=4)
     c.jump("ramp_small", 10, "landing_small", 75, coins=2, clock=True, width=10)
     c.deck(80, 70, width=16)
     c.finish(38)

@@ -6,6 +6,7 @@ CLOCK_TIME = 33  # seconds on mode 3's countdown
 
 def build(c):
     c.road(50, 70)
+    c.island("flak_gun", 16, 20)
     c.climb(65)
     c.climb(70, "ramp_medium")
     c.deck(90, 100)

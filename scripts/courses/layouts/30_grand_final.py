@@ -6,6 +6,7 @@ CLOCK_TIME = 58  # seconds on mode 3's countdown
 
 def build(c):
     c.road(50, 70)
+    c.island("flak_gun", -16, 12)
     c.climb(65)
     c.climb(70, "ramp_medium")
     c.deck(70, 95)
@@ -37,6 +38,7 @@ def build(c):
     c.climb(70)
     c.deck(60, 85)
     c.hazard("hurdle", 20)
+    c.hazard("rope", 40)
     c.turn(90, 40, coins=3)
     c.deck(30, 80)
     c.turn(90, 40, clock=True)
