@@ -8,7 +8,8 @@ namespace game {
 void Level::describe(platform::Describe<Level>& d) {
     d.field("CoinsParent", &Level::CoinsParent)
         .field("TimersParent", &Level::TimersParent)
-        .field("clockTime", &Level::clockTime);
+        .field("clockTime", &Level::clockTime)
+        .field("Total_Enemies", &Level::Total_Enemies);
 }
 
 SKYRAMP_COMPONENT(Level)

@@ -1,7 +1,7 @@
 #pragma once
 // The root of one level layout. It names the layout's two pickup groups, so the layout loader
-// can switch on the coins in mode 2 and the clocks in mode 3, and may carry the layout's own
-// time allowance for the countdown.
+// can switch on the coins in mode 2 and the clocks in mode 3, may carry the layout's own time
+// allowance for the countdown, and says how many enemy cars its levels are won by destroying.
 #include "platform/core/component.hpp"
 #include "platform/core/object.hpp"
 
@@ -20,6 +20,7 @@ public:
     // Seconds on the countdown at the start of this layout's levels, in place of the run
     // controller's scene value; 0 or less keeps that value.
     float clockTime = 0;
+    int Total_Enemies = 0;  // the run controller's count for this layout; 0: no enemy level
 
     static void describe(platform::Describe<Level>& d);
 };

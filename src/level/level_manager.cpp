@@ -3,6 +3,7 @@
 #include <string>
 
 #include "level/game_manager_script.hpp"
+#include "level/health_script.hpp"
 #include "level/level.hpp"
 #include "level/ui_controller.hpp"
 #include "platform/core/engine.hpp"
@@ -69,10 +70,23 @@ void LevelManager::activateLayout(int index, bool coins, bool clocks) {
         if (level->TimersParent) level->TimersParent->setActive(clocks);
         // Long before the intro ends and the countdown starts from it.
         if (level->clockTime > 0 && gm) gm->Level_clockTime = level->clockTime;
+        if (gm) gm->Total_Enemies = level->Total_Enemies;
+        warnOfMissingEnemies(*layout, level->Total_Enemies);
     } else {
         platform::logWarning("LevelManager: layout '" + layout->name() + "' has no Level, its pickups stay as they are");
     }
     layout->setActive(true);
+}
+
+// A count the layout's enemies can never reach leaves a level that cannot be won.
+void LevelManager::warnOfMissingEnemies(const platform::GameObject& layout, int wanted) const {
+    int enemies = 0;
+    for (const HealthScript* health : layout.getComponentsInChildren<HealthScript>(true))
+        enemies += health->gameObject().compareTag("Enemy");
+    if (enemies < wanted)
+        platform::logWarning("LevelManager: layout '" + layout.name() + "' counts " + std::to_string(wanted) +
+                             " enemies but holds " + std::to_string(enemies) + "; level " + std::to_string(levelNo) +
+                             " cannot be won by them");
 }
 
 void LevelManager::setSky(int mode) const {

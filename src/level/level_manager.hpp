@@ -36,6 +36,7 @@ private:
     // allowance to the run controller.
     void activateLayout(int index, bool coins, bool clocks);
     void setSky(int mode) const;
+    void warnOfMissingEnemies(const platform::GameObject& layout, int wanted) const;
 };
 
 }  // namespace game

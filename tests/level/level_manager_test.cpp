@@ -23,13 +23,18 @@ constexpr int kCoinBalance = 130;
 constexpr float kSceneClock = 90;   // the run controller's own allowance
 constexpr float kLayoutClock = 42;  // layout 4's
 
+// Layout n counts n enemies and holds as many, but layout 3 holds only one.
 std::string layout(int entry) {
     const std::string n = std::to_string(entry);
     const std::string clock = entry == 4 ? R"(, "clockTime": )" + std::to_string(int(kLayoutClock)) : "";
+    std::string enemies;
+    for (int i = 0; i < (entry == 3 ? 1 : entry); ++i)
+        enemies += R"(, { "name": "Enemy", "tag": "Enemy", "components": [ { "type": "HealthScript" } ] })";
     return R"({ "id": "layout)" + n + R"(", "name": "Layout)" + n + R"(",
-      "components": [ { "type": "Level", "CoinsParent": "#coins)" + n + R"(", "TimersParent": "#clocks)" + n + R"(")" +
-           clock + R"( } ],
-      "children": [ { "id": "coins)" + n + R"(", "name": "Coins" }, { "id": "clocks)" + n + R"(", "name": "Clocks" } ] })";
+      "components": [ { "type": "Level", "CoinsParent": "#coins)" + n + R"(", "TimersParent": "#clocks)" + n +
+           R"(", "Total_Enemies": )" + n + clock + R"( } ],
+      "children": [ { "id": "coins)" + n + R"(", "name": "Coins" }, { "id": "clocks)" + n + R"(", "name": "Clocks" })" +
+           enemies + " ] }";
 }
 
 // Five layouts, of which the first `listed` are in the loader's list.
@@ -129,6 +134,18 @@ TEST_P(NoLayout, LeavesEveryLayoutOffAndTheSceneAsItIs) {
 INSTANTIATE_TEST_SUITE_P(OutOfRange, NoLayout, ::testing::Values(0, -3, 91), [](const auto& info) {
     return info.param < 0 ? std::string("Negative") : "Level" + std::to_string(info.param);
 });
+
+TEST(LayoutLoader, TheEnemyCountIsTheLayoutsAndACountItCannotReachIsReported) {
+    for (auto [level, enemies] : {std::pair{2, 1}, std::pair{35, 4}, std::pair{61, 0}}) {
+        Loader scene(level);
+        ASSERT_EQ(scene.error, "");
+        EXPECT_EQ(platform::findObjectOfType<game::GameManagerScript>()->Total_Enemies, enemies) << level;
+        EXPECT_FALSE(platform::logContains("enemies but holds")) << level;
+    }
+    Loader short_(34);
+    EXPECT_EQ(platform::findObjectOfType<game::GameManagerScript>()->Total_Enemies, 3);
+    EXPECT_TRUE(platform::logContains("LevelManager: layout 'Layout3' counts 3 enemies but holds 1; level 34 cannot be won by them"));
+}
 
 TEST(LayoutLoaderErrors, AMissingLayoutIsReportedAndTheRestStillHappens) {
     Loader scene(33, 2);  // entry 2, from a list of two

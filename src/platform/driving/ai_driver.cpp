@@ -11,12 +11,15 @@ namespace platform {
 
 namespace {
 constexpr float kStuckSpeed = 2 / 3.6f;  // m/s
+constexpr double kTagSearchGap = 1;      // seconds between searches for a tagged target
 }
 
 void AIDriver::describe(Describe<AIDriver>& d) {
     d.field("waypoints", &AIDriver::waypoints)
         .field("loop", &AIDriver::loop)
         .field("target", &AIDriver::target)
+        .field("targetTag", &AIDriver::targetTag)
+        .field("chaseDistance", &AIDriver::chaseDistance)
         .field("waypointRadius", &AIDriver::waypointRadius)
         .field("cruiseSpeed", &AIDriver::cruiseSpeed)
         .field("cornerSpeed", &AIDriver::cornerSpeed)
@@ -24,8 +27,21 @@ void AIDriver::describe(Describe<AIDriver>& d) {
         .field("reverseTime", &AIDriver::reverseTime);
 }
 
+Transform* AIDriver::chased() {
+    // A search walks the scene: once a second at most, and not at all while the target lives.
+    if (!target && !targetTag.empty() && time().time - lookedForTag_ >= kTagSearchGap) {
+        lookedForTag_ = time().time;
+        if (GameObject* tagged = findWithTag(targetTag)) target = &tagged->transform();
+    }
+    Transform* t = target.get();
+    if (t && (!t->gameObject().activeInHierarchy() ||
+              (chaseDistance > 0 && glm::distance(t->position(), transform().position()) > chaseDistance)))
+        return nullptr;
+    return t;
+}
+
 bool AIDriver::goal(Vec3& out) {
-    if (Transform* t = target.get()) {
+    if (Transform* t = chased()) {
         out = t->position();
         return true;
     }

@@ -1,4 +1,5 @@
-// The AI driver: a lap of waypoints, a chase of a target, and backing out of a dead end.
+// The AI driver: a lap of waypoints, a chase of a target (also one found by its tag, and only
+// within a distance), and backing out of a dead end.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -50,6 +51,22 @@ TEST_F(AIDriverTest, ChasesATargetUntilItRamsIt) {
     auto& log = victim.addComponent<skytest::CallbackLog>();
     ASSERT_TRUE(app.stepUntil([&] { return log.count("hit Car") > 0; }, 20, 0.02));
     EXPECT_GT(glm::length(victim.getComponent<VehicleController>()->body()->velocity()), 0.5f);  // shoved
+}
+
+TEST_F(AIDriverTest, FindsItsTargetByTagAndChasesItOnlyWhenNear) {
+    GameObject& hunter = skytest::addCar(app.scene(), {0, 0.7f, 0});
+    auto& ai = hunter.addComponent<AIDriver>();
+    ai.targetTag = "Player";
+    ai.chaseDistance = 60;
+    GameObject& player = skytest::addBox(app.scene(), "Player", {0, 1, 100}, {2, 1, 4});
+    player.setTag("Player");
+    app.stepSeconds(3, 0.02);
+    EXPECT_EQ(ai.target.get(), &player.transform()) << "found by its tag";
+    EXPECT_LT(glm::length(hunter.getComponent<Rigidbody>()->velocity()), 1) << "100 m off: it waits";
+
+    player.transform().setPosition({0, 1, 50});
+    app.stepSeconds(3, 0.02);
+    EXPECT_GT(hunter.transform().position().z, 15) << "within 60 m it goes for it";
 }
 
 TEST_F(AIDriverTest, BacksOutWhenPushingAgainstAWall) {
