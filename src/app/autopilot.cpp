@@ -16,6 +16,8 @@
 #include "platform/core/transform.hpp"
 #include "platform/driving/driving_controls.hpp"
 #include "platform/driving/vehicle_controller.hpp"
+#include "platform/services/house_ads.hpp"
+#include "platform/ui/house_ad_screen.hpp"
 #include "platform/ui/ui_system.hpp"
 
 namespace app {
@@ -26,6 +28,7 @@ constexpr double kPanelLook = 1.0;   // real seconds an end panel is up before i
 constexpr double kPressGap = 0.5;    // real seconds between two presses: a panel may take a frame to go
 constexpr double kNoHeadway = 30;    // game seconds without getting further before giving up
 constexpr float kHeadwayStep = 1;    // metres that count as getting further
+constexpr const char* kReviveWatch = "Offer/Watch";  // the revive offer's video button
 
 bool shown(const platform::Ref<platform::GameObject>& o) { return o && o->activeInHierarchy(); }
 
@@ -53,6 +56,7 @@ Autopilot::Autopilot(int levels) : levelsLeft_(std::max(1, levels)) {}
 void Autopilot::beforeFrame() {
     if (finished_) return;
     const bool mayPress = platform::time().realtimeSinceStartup - pressedAt_ >= kPressGap;
+    if (watchAd(mayPress)) return;
     // A new load of the level scene brings a new panel controller (the old one reads null).
     game::UIController* level = level_ ? level_.get() : platform::findObjectOfType<game::UIController>();
     if (!level) {
@@ -65,6 +69,14 @@ void Autopilot::beforeFrame() {
     const bool complete = shown(level->LevelCompleteP);
     if (complete || shown(level->LevelFailedP)) {
         onEndPanel(complete);
+        return;
+    }
+    // The second crash past a checkpoint: take the video that restarts the car there.
+    if (shown(level->revivePanel)) {
+        if (platform::DrivingControls* controls = controls_.get()) LineDriver::release(*controls);
+        if (const platform::Transform* watch = level->revivePanel->transform().find(kReviveWatch);
+            mayPress && watch && watch->gameObject().activeInHierarchy())
+            press(pathOf(watch->gameObject()));
         return;
     }
     // A start or brief panel waits for its "Ok".
@@ -103,6 +115,17 @@ void Autopilot::walkMenu() {
             break;
         case game::MMController::Screen::None: break;
     }
+}
+
+bool Autopilot::watchAd(bool mayPress) {
+    const std::optional<platform::HouseAds::FullScreenAd> ad = platform::houseAds().fullScreen();
+    if (!ad) return false;
+    if (platform::DrivingControls* controls = controls_.get()) LineDriver::release(*controls);
+    // A rewarded video is watched to its end; an interstitial is closed once it lets itself be.
+    const auto* screen = platform::findObjectOfType<platform::HouseAdScreen>();
+    if (ad->kind == platform::AdKind::Interstitial && mayPress && screen && shown(screen->closeButton))
+        press(pathOf(*screen->closeButton));
+    return true;
 }
 
 void Autopilot::startLevel(game::UIController& level) {

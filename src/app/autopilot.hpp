@@ -5,13 +5,16 @@
 // the intro and the tutorial,
 // drives the chosen car along the layout's racing line through the on-screen driving controls
 // (no teleporting, no help from the physics) and, once the level-complete panel has been up a
-// moment, presses its "Next" while it has levels left to play, or stops. A failed level, a car
+// moment, presses its "Next" while it has levels left to play, or stops. It closes an
+// interstitial once its close button is up, watches a rewarded video to its end and takes the
+// revive offer's video after a second crash past a checkpoint. A failed level, a car
 // that makes no headway, or a layout without a racing line stops it too, and its report says
 // which: it never claims a level it did not finish.
 //
 // It relies on the level scene's panel controller for the panels, on the buttons' names ("Ok"
-// on the start and brief panels, "Next" on the level-complete panel, the menu's screen buttons)
-// and on the RacingLine of the active layout.
+// on the start and brief panels, "Next" on the level-complete panel, "Offer/Watch" on the revive
+// offer, the menu's screen buttons), on the house ads' close button and on the RacingLine of the
+// active layout.
 #include <optional>
 #include <string>
 
@@ -48,6 +51,9 @@ private:
     // In the menu: Play, the car, the mode of the stored level, the level, with the real buttons.
     void walkMenu();
     void startLevel(game::UIController& level);
+    // True while a full-screen ad is up: it closes an interstitial as soon as it may and lets a
+    // rewarded video run to its reward.
+    bool watchAd(bool mayPress);
     // Presses a button by its scene path, as a tap would; false (and a warning) when it cannot.
     bool press(const std::string& path);
     bool pressButton(platform::GameObject& panel, const char* buttonName);

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/ad_settings_file.hpp"
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/wav_writer.hpp"
 #include "platform/data/assets_folder.hpp"
@@ -30,7 +31,9 @@ int writeClips(const std::filesystem::path& dir) {
 
 // --check-assets: every problem on its own line, then a summary.
 int checkAssetsFolder(const std::filesystem::path& assetsDir) {
-    const std::vector<std::string> problems = platform::checkAssets(assetsDir);
+    std::vector<std::string> problems = platform::checkAssets(assetsDir);
+    platform::AdSettings ads;
+    if (std::string error = chooseAdSettings("", assetsDir, ads); !error.empty()) problems.push_back(error);
     for (const std::string& p : problems) std::printf("%s\n", p.c_str());
     std::fprintf(stderr, "skyramp: %zu problem%s in %s\n", problems.size(), problems.size() == 1 ? "" : "s",
                  assetsDir.c_str());

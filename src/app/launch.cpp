@@ -3,10 +3,12 @@
 #include <system_error>
 #include <utility>
 
+#include "app/ad_settings_file.hpp"
 #include "level/game_manager_script.hpp"
 #include "platform/data/build_file.hpp"
 #include "platform/data/scene_loader.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/services/house_ads.hpp"
 #include "platform/store/settings_store.hpp"
 #include "progress/stored_keys.hpp"
 
@@ -46,6 +48,11 @@ Launch launchGame(const Options& options, platform::SceneLoadReport report) {
         return launch;
     }
     platform::setBuildSettings(std::move(build));
+    platform::AdSettings ads;
+    if (std::string error = chooseAdSettings(options.ads, config.assetsDir, ads); !error.empty()) {
+        launch.error = std::move(error);
+        return launch;
+    }
 
     std::unique_ptr<platform::Clock> clock;
     if (options.fixedDt) {
@@ -61,6 +68,7 @@ Launch launchGame(const Options& options, platform::SceneLoadReport report) {
         return launch;
     }
     renderer->setMultisampling(options.msaa);
+    engine->module<platform::HouseAds>()->configure(std::move(ads));
     platform::addSceneFiles(engine->scenes(), config.assetsDir, std::move(report));
     openFirstScene(*engine, options);
     launch.engine = std::move(engine);

@@ -144,6 +144,11 @@ const std::map<std::string, Flag>& flags() {
              o.car = int(n);
              return std::string();
          }}},
+        {"--ads", {"none|always|FILE", "ad availability: no ad fills, every ad fills at once, or the settings in FILE (default: the assets' ads.json)", [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("expects none, always or a settings file");
+             o.ads = v;
+             return std::string();
+         }}},
         {"--log-level", {"LEVEL", "debug, info, warning (default), error or off", [](Options& o, const std::string& v) {
              return platform::parseLogLevel(v, o.logLevel) ? std::string() : std::string("expects debug, info, warning, error or off");
          }}},

@@ -40,6 +40,7 @@ struct Options {
     std::vector<TimedScreenshot> screenshots;  // in the order given
     std::optional<int> level;           // open the level scene straight at this level (1..90)
     std::optional<int> car;             // ... with this car (0..3)
+    std::string ads;                    // "none", "always", a settings file, or "" for the assets' ads.json
     platform::LogLevel logLevel = platform::LogLevel::Warning;
 };
 

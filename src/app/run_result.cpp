@@ -8,13 +8,10 @@
 #include "level/ui_controller.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/core/log.hpp"
 
 namespace app {
 
 namespace {
-
-constexpr std::string_view kAdLinePrefix = "ads: ";  // how the ad facade logs each call
 
 bool shown(const platform::Ref<platform::GameObject>& panel) { return panel && panel->activeInHierarchy(); }
 
@@ -36,8 +33,7 @@ RunResult collectRunResult() {
     }
     if (const auto* store = platform::engine().module<platform::SettingsStore>()) r.store = store->values();
     if (const auto* sink = platform::engine().module<platform::Analytics>()) r.events = sink->events();
-    for (const std::string& line : platform::capturedLog())
-        if (line.starts_with(kAdLinePrefix)) r.adCalls.push_back(line.substr(kAdLinePrefix.size()));
+    if (const auto* ads = platform::engine().module<platform::AdMediation>()) r.adCalls = ads->calls();
     return r;
 }
 
@@ -49,6 +45,12 @@ std::string toJson(const RunResult& r) {
     json events = json::array();
     for (const platform::AnalyticsEvent& e : r.events)
         events.push_back({{"name", e.name}, {"parameter", e.parameter}, {"value", e.value}});
+    json adCalls = json::array();
+    for (const platform::AdCall& c : r.adCalls)
+        adCalls.push_back({{"kind", platform::adKindName(c.kind)},
+                           {"placement", platform::placementName(c.placement)},
+                           {"request", c.request},
+                           {"outcome", c.outcome}});
     json out = {
         {"level", r.level ? json(*r.level) : json(nullptr)},
         {"outcome", r.outcome},
@@ -58,7 +60,7 @@ std::string toJson(const RunResult& r) {
         {"clockLeft", r.clockLeft ? json(*r.clockLeft) : json(nullptr)},
         {"store", store},
         {"analytics", events},
-        {"adCalls", r.adCalls},
+        {"adCalls", adCalls},
         {"progressSaved", r.progressSaved},
     };
     if (!r.autopilot.empty()) out["autopilot"] = r.autopilot;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/services/ad_mediation.hpp"
 #include "platform/services/analytics.hpp"
 #include "platform/store/settings_store.hpp"
 
@@ -22,7 +23,7 @@ struct RunResult {
     std::optional<float> clockLeft;  // seconds on the countdown; none where the level hides its bar
     platform::SettingsStore::Values store;
     std::vector<platform::AnalyticsEvent> events;
-    std::vector<std::string> adCalls;  // "SHOW_INTERTITIAL OnSuccess", in order
+    std::vector<platform::AdCall> adCalls;  // the ad service's record, in order
     std::string autopilot;             // the autopilot's account of its drive; empty without it
     bool progressSaved = true;         // every store write of the run reached the disk
 };

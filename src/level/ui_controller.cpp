@@ -16,6 +16,7 @@
 #include "platform/core/statics.hpp"
 #include "platform/core/type_registry.hpp"
 #include "platform/services/analytics.hpp"
+#include "platform/services/ad_mediation.hpp"
 #include "platform/services/open_address.hpp"
 #include "platform/store/settings_store.hpp"
 #include "platform/ui/text.hpp"
@@ -80,6 +81,9 @@ void UIController::describe(platform::Describe<UIController>& d) {
         .field("totalCoinsCollectedText", &U::totalCoinsCollectedText)
         .field("levelNoText", &U::levelNoText)
         .field("score_temp", &U::score_temp)
+        .field("revivePanel", &U::revivePanel)
+        .field("RewardVideoPOpup", &U::RewardVideoPOpup)
+        .field("NoVideoAdPanel", &U::NoVideoAdPanel)
         .method("HintOk", &U::HintOk)
         .method("StartLevel", &U::StartLevel)
         .method("StartLevelsub", &U::StartLevelsub)
@@ -99,7 +103,13 @@ void UIController::describe(platform::Describe<UIController>& d) {
         .method("UpdateLevelNo", &U::UpdateLevelNo)
         .method("UpdateDriftPoints", &U::UpdateDriftPoints)
         .method("OpenRevivePanel", &U::OpenRevivePanel)
+        .method("ReviveButton", &U::ReviveButton)
+        .method("RewardedVideoComplete", &U::RewardedVideoComplete)
+        .method("TempRevive", &U::TempRevive)
+        .method("WatchVideo", &U::WatchVideo)
         .sequence("RevivePlayer", &U::RevivePlayer)
+        .sequence("WatchAd", &U::WatchAd)
+        .sequence("ReviveToFailPanel", &U::ReviveToFailPanel)
         .sequence("starting_Dravo", &U::starting_Dravo)
         .sequence("Tutorial", &U::Tutorial)
         .sequence("HideSmartBanner", &U::HideSmartBanner)
@@ -441,12 +451,60 @@ void UIController::UpdateDriftPoints() {
 
 // ---- crashes past a checkpoint ----------------------------------------------------------------
 
-void UIController::OpenRevivePanel() { LevelFailed(); }
+bool UIController::runEnded() const { return gm && gm->ended; }
+
+// The second crash past a checkpoint: a rewarded video restarts the car there once more.
+void UIController::OpenRevivePanel() {
+    if (runEnded()) return;  // the finish or the clock came first
+    show(revivePanel, true);
+    platform::AudioListener::setVolume(0);
+    freeze_.take();
+}
+
+void UIController::ReviveButton() {
+    if (watching_ || reviving_) return;  // a double press asks for one video
+    startSequence(WatchAd());
+}
+
+platform::Sequence UIController::WatchAd() {
+    watching_ = true;
+    co_await platform::waitRealtime(0.001f);
+    watching_ = false;
+    AdsManager* ads = AdsManager::Instance.get();
+    if (!ads) co_return;  // the countdown ends the offer
+    if (platform::adMediation().isRewardedVideoAvailable(AdPlacement::onReward)) ads->CallRewardedAd(this);
+    else startSequence(ReviveToFailPanel());
+}
+
+platform::Sequence UIController::ReviveToFailPanel() {
+    show(revivePanel, false);
+    co_await platform::waitRealtime(0.001f);
+    show(NoVideoAdPanel, true);
+    co_await platform::waitRealtime(3.0f);
+    show(NoVideoAdPanel, false);
+    co_await platform::waitRealtime(0.001f);
+    LevelFailed();
+}
+
+// Also after the countdown has shown the fail panel: the video was watched, the car goes on.
+void UIController::RewardedVideoComplete() { startSequence(RevivePlayer()); }
+
+void UIController::TempRevive() { startSequence(RevivePlayer()); }
+
+void UIController::WatchVideo(const std::string& text) {
+    if (text == "showpopup") show(RewardVideoPOpup, true);
+    else if (text == "hidePopup" || text == "showad") show(RewardVideoPOpup, false);
+}
 
 // The checkpoint restart: the level loads again, and its run controller puts the car at the
-// checkpoint (the statics carry that across the load) and skips the intro.
+// checkpoint (the statics carry that across the load) and skips the intro. Hiding the offer
+// stops its countdown, so no fail panel or ad comes up over the reload.
 platform::Sequence UIController::RevivePlayer() {
+    if (reviving_ || runEnded()) co_return;
+    reviving_ = true;
+    show(revivePanel, false);
     co_await platform::waitRealtime(0.5f);
+    if (runEnded()) co_return;
     platform::AudioListener::setVolume(0);
     show(loading, true);
     ++GameManagerScript::lifeUsed;

@@ -7,9 +7,12 @@
 //
 // Panels are scene objects; this component only shows and hides them (each animates itself
 // open when shown). Its own object carries the button-click sound.
+#include <string>
+
 #include "platform/core/component.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/pause.hpp"
+#include "services/rewarded_video_listener.hpp"
 
 namespace platform {
 template <class T>
@@ -23,7 +26,7 @@ namespace game {
 class AirTilt;
 class GameManagerScript;
 
-class UIController : public platform::Component {
+class UIController : public platform::Component, public IRewardedVideoListener {
 public:
     // ---- scene data ----
     platform::Ref<platform::GameObject> InGameUI;  // controls and labels, hidden under a panel
@@ -48,6 +51,9 @@ public:
     platform::Ref<platform::Text> levelCompleteCoinText, bonusCoinsCollectedText, totalCoinsCollectedText;
     platform::Ref<platform::Text> levelNoText;
     int score_temp = 0;  // drift points
+    platform::Ref<platform::GameObject> revivePanel;       // the revive offer, with its countdown
+    platform::Ref<platform::GameObject> RewardVideoPOpup;  // what watching the video gives
+    platform::Ref<platform::GameObject> NoVideoAdPanel;    // the notice that no video is there
 
     // The control tutorial is shown at most once per run of the app.
     inline static bool tut = true;
@@ -76,10 +82,18 @@ public:
     void CheckPointStart();
     void UpdateLevelNo(int i);
     void UpdateDriftPoints();
-    // A crash past a checkpoint: the restart there, and the revive offer of the second crash
-    // (until the scene has the offer's panel, that crash ends the run as a declined offer does).
+
+    // ---- a crash past a checkpoint: the restart there, and the revive offer ----
+    // Both do nothing once the run has ended, and one restart is all a scene gives.
     void OpenRevivePanel();
+    void ReviveButton();
+    void RewardedVideoComplete() override;
+    void TempRevive();
+    // "showpopup" shows RewardVideoPOpup, "hidePopup" and "showad" hide it.
+    void WatchVideo(const std::string& text);
     platform::Sequence RevivePlayer();
+    platform::Sequence WatchAd();
+    platform::Sequence ReviveToFailPanel();
 
     // ---- delayed sequences ----
     platform::Sequence starting_Dravo();
@@ -106,8 +120,12 @@ private:
     // The banner hide that start, resume, restart, next level and back to the menu do at once.
     static void hideBannerNow();
 
+    [[nodiscard]] bool runEnded() const;
+
     // Taken while a panel of this controller (pause, tutorial, start, outcome) freezes the game.
     platform::PauseHold freeze_;
+    bool reviving_ = false;  // the checkpoint restart has begun
+    bool watching_ = false;  // the revive button was pressed and its video is being asked for
 };
 
 }  // namespace game

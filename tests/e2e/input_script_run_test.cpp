@@ -57,7 +57,7 @@ wait-real 0.5
 expect Canvas/MainMenu active
 expect Canvas/CarSelection inactive
 quit
-)");
+)", {"--ads", "none"});  // no ad comes over the panels
     EXPECT_EQ(run.exitCode, 0) << run.err;
     ASSERT_TRUE(run.result.is_object()) << run.err;
     std::vector<std::string> progression;

@@ -19,7 +19,7 @@ bool isPng(const std::filesystem::path& file) {
 TEST(RunResult, DescribesTheLevelRunWhenTheGameStops) {
     skytest::TempDir data;
     const auto early = data / "early.png", late = data / "late.png";
-    const e2e::GameRun run = e2e::runGame(data.path(), {"--level", "32", "--car", "1", "--seconds", "3",
+    const e2e::GameRun run = e2e::runGame(data.path(), {"--level", "32", "--car", "1", "--seconds", "3", "--ads", "always",
                                                         "--screenshot-at", "2:" + late.string(),
                                                         "--screenshot-at", "0.5:" + early.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -33,7 +33,11 @@ TEST(RunResult, DescribesTheLevelRunWhenTheGameStops) {
     EXPECT_EQ(r.at("store"), nlohmann::json({{"CurrentLevel", 32}}));
     EXPECT_EQ(r.at("analytics"),
               nlohmann::json::parse(R"([{"name": "LevelProgression", "parameter": "Started", "value": "Level32"}])"));
-    EXPECT_EQ(r.at("adCalls"), nlohmann::json::array());
+    // The facade keeps an interstitial and a video loaded; the level shows its banner.
+    EXPECT_EQ(r.at("adCalls"), nlohmann::json::parse(R"([
+        {"kind": "interstitial", "placement": "Default", "request": "load", "outcome": "loaded"},
+        {"kind": "rewarded", "placement": "Default", "request": "load", "outcome": "loaded"},
+        {"kind": "banner", "placement": "MainMenu", "request": "show", "outcome": "shown"}])"));
     EXPECT_EQ(run.out, "result: level 32 running, 3.0 s, coins 0, health 100\n");
     // Headless pictures are blank, but taken at their times all the same.
     EXPECT_TRUE(isPng(early));

@@ -72,7 +72,8 @@ TEST(Damage, PlayerCrashLeadsWhereTheCheckpointAndLivesSay) {
             EXPECT_EQ(GameManagerScript::checkpointname, "Checkpoint1");
             continue;  // the rig's objects went with the old scene
         }
-        EXPECT_EQ(rig.ui->LevelFailedP->activeSelf(), c.then == Then::ReviveOffer || c.then == Then::Failed);
+        EXPECT_EQ(rig.ui->revivePanel->activeSelf(), c.then == Then::ReviveOffer);
+        EXPECT_EQ(rig.ui->LevelFailedP->activeSelf(), c.then == Then::Failed);
         EXPECT_EQ(platform::paused(), c.then != Then::Playing);
     }
 }

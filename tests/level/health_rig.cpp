@@ -61,6 +61,7 @@ HealthRig::HealthRig(Vec3 carAt, float startingHealth) {
         ui->LevelFailedP = &child(s, canvas, "LevelFailed", false);
         ui->LevelCompleteP = &child(s, canvas, "LevelComplete", false);
         ui->loading = &child(s, canvas, "Loading", false);
+        ui->revivePanel = &child(s, canvas, "Revive", false);
 
         car = &addCarBody(s, "Car", carAt);
         controller = &car->addComponent<game::CarController>();

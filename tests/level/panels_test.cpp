@@ -8,6 +8,8 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/services/house_ads.hpp"
 #include "platform/services/network.hpp"
 #include "platform/store/settings_store.hpp"
 #include "platform/ui/text.hpp"
@@ -20,10 +22,15 @@ namespace {
 
 using skytest::LevelFixture;
 
-int adCalls() {
-    int n = 0;
-    for (const auto& line : platform::capturedLog()) n += line.starts_with("ads: ");
-    return n;
+using platform::AdKind;
+using platform::AdPlacement;
+
+// The ad service was asked for this kind at this placement (and it came to `outcome`, if given).
+bool asked(AdKind kind, AdPlacement placement, std::string_view outcome = "") {
+    for (const platform::AdCall& c : platform::houseAds().calls())
+        if (c.kind == kind && c.placement == placement && c.request == "show" && (outcome.empty() || c.outcome == outcome))
+            return true;
+    return false;
 }
 
 TEST(Panels, PauseFreezesTheCountdownAndMutesResumeRestoresFullVolume) {
@@ -130,36 +137,41 @@ TEST(Panels, TheTutorialFreezesTheGameOncePerRun) {
 }
 
 TEST(Panels, AdStepsAreSkippedWithoutTheFacade) {
-    LevelFixture fx;
+    LevelFixture fx(1, 0, [] { platform::houseAds().configure(platform::AdSettings{}.always()); });
     fx.app().stepSeconds(0.1);
+    platform::destroy(game::AdsManager::Instance->gameObject());
+    fx.app().step();
+    const size_t before = platform::houseAds().calls().size();
     fx.ui().PauseGame();
     fx.app().stepSeconds(0.5);
     fx.ui().ResumeGame();
     fx.ui().LevelComlete();
     fx.app().stepSeconds(0.5);
-    EXPECT_EQ(adCalls(), 0);
+    EXPECT_EQ(platform::houseAds().calls().size(), before);
     EXPECT_TRUE(fx.ui().LevelCompleteP->activeSelf());
     EXPECT_EQ(platform::store().getInt(progress::kGetCoins), 500);
 }
 
 TEST(Panels, AdStepsReachTheFacadeWhenThereIsOneAndTheNetwork) {
-    LevelFixture fx;
-    auto& ads = fx.app().scene().create("Ads").addComponent<game::AdsManager>();
-    game::AdsManager::Instance = &ads;
-    platform::clearCapturedLog();
+    LevelFixture fx(1, 0, [] { platform::houseAds().configure(platform::AdSettings{}.always()); });
+    fx.app().stepSeconds(0.1);  // the facade has started the service and loaded its ads
     fx.ui().LevelComlete();
     fx.app().stepSeconds(0.1);
-    EXPECT_EQ(adCalls(), 0);  // 0.2 s of real time first
+    EXPECT_FALSE(asked(AdKind::Interstitial, AdPlacement::OnSuccess)) << "0.2 s of real time first";
     fx.app().stepSeconds(0.2);
-    EXPECT_TRUE(platform::logContains("ads: SHOW_INTERTITIAL OnSuccess"));
-    EXPECT_TRUE(platform::logContains("ads: SHOW_BANNER OnSuccess"));
-    EXPECT_FALSE(platform::logContains("ads: HIDE_BANNER"));  // game time stands still under the panel
+    EXPECT_TRUE(asked(AdKind::Interstitial, AdPlacement::OnSuccess, "shown"));
+    EXPECT_TRUE(asked(AdKind::Banner, AdPlacement::OnSuccess));
+    EXPECT_EQ(platform::houseAds().calls().back().request, "show") << "game time stands still: no banner hidden";
 
-    platform::clearCapturedLog();
+    fx.app().stepSeconds(3);
+    platform::houseAds().close();
+    fx.app().step();  // the closed interstitial is replaced
+    const size_t before = platform::houseAds().calls().size();
     platform::setNetworkReachable(false);
     fx.ui().LevelFailed();
     fx.app().stepSeconds(0.5);
-    EXPECT_EQ(adCalls(), 0);
+    EXPECT_FALSE(asked(AdKind::Interstitial, AdPlacement::OnFailure));
+    EXPECT_EQ(platform::houseAds().calls().size(), before);
     EXPECT_TRUE(platform::logContains("noInternet"));
 }
 

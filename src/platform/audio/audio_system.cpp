@@ -63,7 +63,7 @@ void AudioSystem::beginFrame() {
 
 void AudioSystem::afterLateUpdate() {
     for (AudioSource* s : sources_) s->syncVoices(mixer_);
-    mixer_.setMasterGain(listening() ? AudioListener::volume() : 0.0f);
+    mixer_.setMasterGain(listening() && !muted_ ? AudioListener::volume() : 0.0f);
     mixer_.setPaused(AudioListener::paused());
     if (!listening() && !toldNoListener_ && mixer_.playingCount() > 0) {
         debugLog("audio: sounds are playing but no AudioListener is enabled, so nothing is heard");

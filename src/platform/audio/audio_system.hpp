@@ -41,6 +41,12 @@ public:
     void addListener(AudioListener& listener);
     void removeListener(AudioListener& listener);
     [[nodiscard]] bool listening() const { return !listeners_.empty(); }
+    // Muted, nothing is heard whatever the listener volume says: a full-screen ad silences the
+    // game without touching the volume the game set.
+    void setMuted(bool muted) { muted_ = muted; }
+    [[nodiscard]] bool muted() const { return muted_; }
+    // The gain the mix plays at: the listener volume, or 0 when nobody listens or it is muted.
+    [[nodiscard]] float masterGain() const { return mixer_.masterGain(); }
 
 private:
     Engine& engine_;
@@ -53,6 +59,7 @@ private:
     std::vector<AudioSource*> sources_;
     std::vector<AudioListener*> listeners_;
     bool toldNoListener_ = false;
+    bool muted_ = false;
 };
 
 // The running engine's audio system (nullptr only if no engine runs).

@@ -33,6 +33,7 @@ public:
     [[nodiscard]] int playingCount() const;
 
     void setMasterGain(float gain);
+    [[nodiscard]] float masterGain() const { return masterTarget_; }
     // Paused: nothing advances and the output is silent.
     void setPaused(bool paused);
 

@@ -50,7 +50,8 @@ std::vector<std::string> checkAssets(const fs::path& assetsDir) {
     if (ec) problems.push_back(assetsDir.generic_string() + ": cannot list the folder (" + ec.message() + ")");
     std::sort(files.begin(), files.end());
     for (const std::string& file : files) {
-        if (file == "build.json" || loader.filesRead().contains(file)) continue;
+        // ads.json is the ad service's settings, checked by the app, which reads them.
+        if (file == "build.json" || file == "ads.json" || loader.filesRead().contains(file)) continue;
         if (file.starts_with("prefabs/")) {
             Prefab prefab;
             (void)loader.loadPrefab(file, prefab);

@@ -219,7 +219,7 @@ void Input::claimPointer() {
     else claimTouch(pointerFinger_);
 }
 
-bool Input::backKeyDown() const {
+bool Input::backKeyWentDown() const {
     if (keyDown(Key::Escape)) return true;
     return std::any_of(controllers_.begin(), controllers_.end(), [](const Controller& c) {
         return c.buttons.wentDown(idx(ControllerButton::B)) || c.buttons.wentDown(idx(ControllerButton::Back));

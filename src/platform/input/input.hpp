@@ -52,8 +52,12 @@ public:
     [[nodiscard]] bool key(Key k) const { return keys_.held(std::size_t(k)); }
     [[nodiscard]] bool keyDown(Key k) const { return keys_.wentDown(std::size_t(k)); }
     [[nodiscard]] bool keyUp(Key k) const { return keys_.wentUp(std::size_t(k)); }
-    // The device's back key went down this frame: Escape, or a controller's B or Back.
-    [[nodiscard]] bool backKeyDown() const;
+    // The device's back key went down this frame: Escape, or a controller's B or Back. While
+    // the key is captured (a full-screen ad has it) this reads false, and only the captor's
+    // capturedBackKeyDown() sees the press.
+    [[nodiscard]] bool backKeyDown() const { return !backKeyCaptured_ && backKeyWentDown(); }
+    void setBackKeyCaptured(bool captured) { backKeyCaptured_ = captured; }
+    [[nodiscard]] bool capturedBackKeyDown() const { return backKeyCaptured_ && backKeyWentDown(); }
     // UTF-8 text typed this frame (Backspace and Enter come as keys).
     [[nodiscard]] const std::string& text() const { return text_; }
 
@@ -89,6 +93,7 @@ public:
 
 private:
     void startFrame();
+    [[nodiscard]] bool backKeyWentDown() const;
     // False when the event must wait for the next frame (see the header comment).
     bool apply(const InputEvent& e);
     bool applyPointerButton(const InputEvent& e, bool down);
@@ -121,6 +126,7 @@ private:
 
     std::vector<Controller> controllers_;
     mutable std::set<std::string, std::less<>> unknownAxesLogged_;
+    bool backKeyCaptured_ = false;
 };
 
 // The running engine's input module.

@@ -494,6 +494,9 @@ std::string UiSystem::press(std::string_view path) {
     const Node* n = nodeOf(*object);
     if (!n) return "'" + name + "' is not under a canvas";
     if (n->alpha <= 0.001f) return "'" + name + "' is hidden (faded out)";
+    // A tap lands on whatever is on top: a panel or a full-screen ad over the button takes it.
+    if (const Hit top = hit(screenCentre(n->local, n->toScreen)); top.object && top.selectable != s)
+        return "'" + name + "' is covered by '" + top.object->name() + "'";
     s->pointerDown();
     s->pointerUp();
     s->click();

@@ -70,7 +70,8 @@ public:
     void endTextInput(InputField& field);
 
     // Presses the button at a scene path ("Canvas/PausePanel/Resume") as a player would;
-    // returns "" or why it could not: no such object, hidden, not a button, not interactable.
+    // returns "" or why it could not: no such object, hidden, not a button, not interactable,
+    // covered by something else.
     [[nodiscard]] std::string press(std::string_view path);
 
 private:
