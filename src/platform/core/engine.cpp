@@ -68,7 +68,8 @@ namespace {
 
 // Every module of the game, in the order the engine makes them and calls them at each step of
 // Engine::frame (they are destroyed in the reverse order). Which module acts at which step:
-//   3. beginFrame       Input, SwipeRecognizer, AudioSystem, AddressOpener, FullscreenKey, UiSystem
+//   3. beginFrame       Input, SwipeRecognizer, AudioSystem, AddressOpener, HouseAds, FullscreenKey,
+//                       UiSystem
 //   5. fixedStep        PhysicsWorld
 //   8. afterLateUpdate  AudioSystem, UiSystem
 //   9. endFrame         SettingsStore (the frame's writes in one commit)
@@ -84,6 +85,7 @@ constexpr std::string_view kModuleOrder[] = {
     "Analytics",
     "Network",
     "AddressOpener",
+    "HouseAds",         // the ad service's events, before any component's update hears of them
     "Overlay",          // before the renderer and the UI: the UI fills it, the renderer draws it
     "FullscreenKey",    // the app's F11 / Alt+Enter: the window is switched before the UI lays out
     "Renderer",

@@ -6,7 +6,7 @@ namespace platform {
 
 std::string productName() { return "Skyramp"; }
 
-std::string packageIdentifier() { return "io.skyramp.Skyramp"; }
+std::string packageIdentifier() { return "org.skyramp.Skyramp"; }
 
 std::string platformName() {
     utsname system{};

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-SKYRAMP_MODULE(HouseAds, 53)
+SKYRAMP_MODULE(HouseAds)
 
 namespace {
 
