@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
@@ -23,6 +24,11 @@ namespace {
 constexpr const char* kNoVideo = "No Video is Availble, Please Try Later.";
 
 int slotOf(AdKind kind) { return kind == AdKind::Interstitial ? 0 : 1; }
+
+// What the game asked the facade to show or hide; the service's own record says what came of it.
+void logCall(const char* operation, AdPlacement placement) {
+    platform::debugLog(std::string("ads: ") + operation + " " + platform::placementName(placement));
+}
 
 }  // namespace
 
@@ -92,11 +98,13 @@ void AdsManager::InitialiseAds() {
 // ---- interstitials, rewarded videos and banners -------------------------------------------------
 
 void AdsManager::SHOW_INTERTITIAL(AdPlacement placeHolder) {
+    logCall("SHOW_INTERTITIAL", placeHolder);
     platform::AdMediation& ads = platform::adMediation();
     if (ads.isInterstitialAvailable(placeHolder)) ads.showInterstitial(placeHolder);
 }
 
 void AdsManager::SHOW_REWARDED(AdPlacement placeHolder) {
+    logCall("SHOW_REWARDED", placeHolder);
     platform::AdMediation& ads = platform::adMediation();
     if (ads.isRewardedVideoAvailable(placeHolder)) ads.showRewardedVideo(placeHolder);
 }
@@ -106,6 +114,7 @@ void AdsManager::LOAD_INTERSTITIAL(AdPlacement) { platform::adMediation().loadIn
 void AdsManager::LOAD_REWARDED() { platform::adMediation().loadRewardedVideo(AdPlacement::Default); }
 
 void AdsManager::SHOW_BANNER(AdPlacement placeHolder) {
+    logCall("SHOW_BANNER", placeHolder);
     platform::AdMediation& ads = platform::adMediation();
     if (bannerView) {
         ads.hideBanner(bannerView);
@@ -116,10 +125,14 @@ void AdsManager::SHOW_BANNER(AdPlacement placeHolder) {
 }
 
 void AdsManager::HIDE_BANNER() {
+    platform::debugLog("ads: HIDE_BANNER");
     if (bannerView) platform::adMediation().hideBanner(bannerView);
 }
 
-void AdsManager::HIDE_ALL_ADS() { platform::adMediation().hideAllAds(); }
+void AdsManager::HIDE_ALL_ADS() {
+    platform::debugLog("ads: HIDE_ALL_ADS");
+    platform::adMediation().hideAllAds();
+}
 
 // ---- the rewarded video ----------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 // One live instance serves the whole run: the first one created keeps itself in Instance and
 // survives scene loads; a copy met in a later scene removes its object. Every caller tests
 // Instance for absence first (the guarded call, reachable()) and skips its ad step without it.
+// Each show or hide it is asked for goes to the debug log ("ads: SHOW_BANNER MainMenu").
 //
 // From its first frame it keeps an interstitial and a rewarded video loaded: a closed
 // interstitial is replaced at once, a failed load is tried again after a real-time delay that

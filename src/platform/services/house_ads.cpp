@@ -48,7 +48,7 @@ void HouseAds::start(bool userConsent) {
     if (started_) return;
     started_ = true;
     consent_ = userConsent;
-    debugLog(std::string("ads: started, ") + (userConsent ? "with" : "without") + " the player's consent");
+    debugLog(std::string("ad service: started, ") + (userConsent ? "with" : "without") + " the player's consent");
     raiseLater([this] { initialised.raise(); });
 }
 
@@ -220,7 +220,7 @@ void HouseAds::beginFrame() {
 // ---- small helpers -------------------------------------------------------------------------------
 
 size_t HouseAds::record(AdKind kind, AdPlacement placement, const char* request, std::string outcome) {
-    debugLog(std::string("ads: ") + request + " " + adKindName(kind) + " at " + placementName(placement) + ": " + outcome);
+    debugLog(std::string("ad service: ") + request + " " + adKindName(kind) + " at " + placementName(placement) + ": " + outcome);
     calls_.push_back({kind, placement, request, std::move(outcome)});
     return calls_.size() - 1;
 }
