@@ -89,6 +89,7 @@ TEST(MenuBoot, TheIntroWaitsWhileTheGameIsFrozenTheDirectPathsDoNot) {
         MMController::DirectLS = true;
     });
     EXPECT_EQ(direct.menu().screen(), Screen::MainMenu);
+    again.release();  // before the fixture's engine goes
 }
 
 }  // namespace
