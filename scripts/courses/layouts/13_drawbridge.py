@@ -1,7 +1,7 @@
 """Levels 13, 43, 73: bridge sections that slide into the road as the car comes, a gate, and the
 high camera over a narrow stretch."""
 TITLE = "Drawbridge"
-CLOCK_TIME = 24  # seconds on mode 3's countdown
+CLOCK_TIME = 14  # seconds on mode 3's countdown
 
 
 def build(c):
@@ -12,7 +12,8 @@ def build(c):
     c.sliding_deck(30, 70, trigger=70)
     c.coin_row(6, 24, 3)
     c.deck(40, 70)
-    c.gate(20)
+    c.time_arch(8)
+    c.gate(24)
     c.turn(-60, 45, coins=3)
     c.deck(40, 70, width=8)
     c.camera(2, "CameraOnHight", width=8)

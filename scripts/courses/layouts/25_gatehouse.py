@@ -1,7 +1,7 @@
 """Levels 25, 55, 85: through a string of gates on a narrow road, over decks that slide in late,
 with hurdles between."""
 TITLE = "Gatehouse"
-CLOCK_TIME = 26  # seconds on mode 3's countdown
+CLOCK_TIME = 22  # seconds on mode 3's countdown
 
 
 def build(c):
@@ -21,6 +21,7 @@ def build(c):
     c.turn(-70, 35, width=11, coins=3, clock=True)
     c.deck(40, 75, width=11)
     c.checkpoint(10, 75)
+    c.time_arch(20)
     c.gate(30)
     c.jump("ramp_small", 12, "landing_small", 80, coins=3, width=11)
     c.deck(40, 70, width=11)
@@ -31,6 +32,6 @@ def build(c):
     c.deck(40, 75, width=11)
     c.gate(16)
     c.hazard("health", 30, x=3)
-    c.jump("ramp_medium", 14, "landing_small", 85, tilt=0.2, coins=3, clock=True, width=11)
+    c.jump("ramp_medium", 14, "landing_small", 85, tilt=0.2, coins=3, width=11)
     c.deck(80, 70, width=16)
     c.finish(38)

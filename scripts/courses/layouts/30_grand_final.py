@@ -1,7 +1,7 @@
 """Levels 30, 60, 90: the grand final: a hairpin, a narrow walkway, a sliding deck, a halfpipe,
 a flyover and the biggest leap of all."""
 TITLE = "Grand Final"
-CLOCK_TIME = 58  # seconds on mode 3's countdown
+CLOCK_TIME = 48  # seconds on mode 3's countdown
 
 
 def build(c):
@@ -32,7 +32,8 @@ def build(c):
     c.clock(70, x=7.6)
     c.turn(-90, 32, coins=3)
     c.deck(30, 75)
-    c.gate(16)
+    c.time_arch(6)
+    c.gate(20)
     c.turn(-90, 32, coins=3)
     c.deck(20, 70)
     c.climb(70)
