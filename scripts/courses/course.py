@@ -29,6 +29,8 @@ FINISH = "prefabs/finish_gate.json"
 GATE = "prefabs/gate.json"
 TIME_ARCH = "prefabs/time_arch.json"
 CAMERA_ZONE = "prefabs/camera_zone.json"
+ENEMY = "prefabs/enemy_car.json"
+RADAR = "prefabs/enemy_radar.json"
 CAMERA_VIEWS = ("sidePose", "CameraOnDepth", "CameraOnHight")  # the run controller's camera switches
 FINISH_ROOM = 40   # metres from the finish to the catch wall: a car doing 70 stops in them
 GATE_WIDTH = 10    # the swinging gate spans 10 m
@@ -98,6 +100,7 @@ class Course:
         self.track, self.coins, self.clocks, self.hazards, self.gates, self.events = [], [], [], [], [], []
         self.line = []  # (x, y, z, km/h, tilt, metres along its piece), in driving order
         self.visited = []  # (x, z) of every piece, for the lake round the courses
+        self.enemies = []  # ids of the enemy cars: destroying them all wins the level
         self.count = {}
 
     # -- placing
@@ -373,6 +376,15 @@ class Course:
         """Two leaves across the road that swing open while the car is in their volume."""
         self.put(self.hazards, GATE, self.on_deck(dz), self.h, "Gate")
 
+    def enemy(self, dz, x, chase=150, turn=0.0):
+        """An enemy car on the last straight piece that drives at the player's car to ram it once
+        it comes within `chase` metres. Destroying every enemy of a course wins its level; bombs,
+        barrels and the water destroy them."""
+        ident = f"{self.key}Enemy{len(self.enemies) + 1}"
+        self.put(self.hazards, ENEMY, self.on_deck(dz, x), self.h + 0.3, "Enemy", turn=turn, name=ident,
+                 extra={"id": ident, "components": [{"type": "AIDriver", "chaseDistance": chase}]})
+        self.enemies.append(ident)
+
     def time_arch(self, dz):
         """An arch across the road worth 10 s more on a running countdown, every time through."""
         self.put(self.events, TIME_ARCH, self.on_deck(dz), self.h, "TimeArch", extra={"components": [
@@ -435,6 +447,10 @@ class Course:
         level = {"type": "Level", "CoinsParent": f"#{k}coins", "TimersParent": f"#{k}clocks"}
         if self.clock_time is not None:
             level["clockTime"] = self.clock_time
+        if self.enemies:
+            level["Total_Enemies"] = len(self.enemies)
+            self.hazards.append({"prefab": RADAR, "name": "EnemyRadar", "components": [
+                {"type": "EnemyRadar", "trackedObjects": [f"#{e}" for e in self.enemies]}]})
         root = {
             # Authored on: the loader switches off all but the level's own on its first frame,
             # after a checkpoint restart has hidden the gate passed (found only while on).

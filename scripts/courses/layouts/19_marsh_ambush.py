@@ -1,6 +1,7 @@
-"""Levels 19, 49, 79: a winding causeway low over the marsh, barrels on the bends, a health pack
-half-way."""
-TITLE = "Marsh Road"
+"""Levels 19, 49, 79: an ambush on the causeway over the marsh: two enemy cars wait beside the
+road and give chase; lead them off the bends into the water, or over the barrels, and the level
+is won before the finish."""
+TITLE = "Marsh Ambush"
 CLOCK_TIME = 30  # seconds on mode 3's countdown
 
 
@@ -8,7 +9,9 @@ def build(c):
     c.road(50, 70)
     c.island("fire_truck", -15, 30, turn=-90)
     c.climb(65)
-    c.deck(30, 70)
+    c.deck(60, 70)
+    c.enemy(44, -4.5, chase=30)
+    c.enemy(52, 4.5, chase=30)
     c.turn(-45, 50, coins=3)
     c.deck(30, 70)
     c.hazard("barrel", 20, x=-4.5)
