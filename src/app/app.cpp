@@ -78,7 +78,6 @@ int runApp(const Options& options) {
         return 2;
     }
     int exitCode = driver.run(*launch.engine, launch.manualClock);
-    if (!driver.played()) return exitCode;
     RunResult result = collectRunResult();  // while the scene still stands
     if (const Autopilot* autopilot = driver.autopilot()) result.autopilot = autopilot->report();
     // Progress that did not reach the disk fails a headless run: automation must know.

@@ -17,11 +17,11 @@ namespace {
 
 // The menu, or with --level/--car the level scene straight away (for testing a level). The
 // autopilot always starts in the menu and picks that level and car there, as a player would.
-void openFirstScene(platform::Engine& engine, const Options& options) {
+bool openFirstScene(platform::Engine& engine, const Options& options) {
     if (options.level) platform::store().setInt(progress::kCurrentLevel, *options.level);
     if (options.car) game::GameManagerScript::CurrentCar_active = *options.car;
     const bool straightToLevel = (options.level || options.car) && !options.autopilot;
-    engine.scenes().loadScene(straightToLevel ? 1 : 0);
+    return engine.scenes().loadScene(straightToLevel ? 1 : 0);
 }
 
 }  // namespace
@@ -70,7 +70,11 @@ Launch launchGame(const Options& options, platform::SceneLoadReport report) {
     renderer->setMultisampling(options.msaa);
     engine->module<platform::HouseAds>()->configure(std::move(ads));
     platform::addSceneFiles(engine->scenes(), config.assetsDir, std::move(report));
-    openFirstScene(*engine, options);
+    if (!openFirstScene(*engine, options)) {
+        launch.error = engine->scenes().lastError();
+        launch.manualClock = nullptr;
+        return launch;
+    }
     launch.engine = std::move(engine);
     return launch;
 }

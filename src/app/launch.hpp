@@ -1,6 +1,7 @@
 #pragma once
 // Builds the engine a run plays in: the data folder, the build settings and the scene list, the
-// clock (a manual one with --fixed-dt), the window, and the first scene asked for.
+// clock (a manual one with --fixed-dt), the window, and the first scene asked for; a first scene
+// that cannot be built stops the launch with the loader's message.
 #include <memory>
 #include <string>
 

@@ -42,11 +42,6 @@ int RunDriver::run(platform::Engine& engine, platform::ManualClock* manualClock)
             nextFrame += kHeadlessFrame;
             std::this_thread::sleep_until(nextFrame);
         }
-        if (engine.time().frameCount == 1 && engine.scenes().activeIndex() < 0) {
-            std::fprintf(stderr, "skyramp: %s\n", engine.scenes().lastError().c_str());
-            played_ = false;
-            return 2;
-        }
         if (auto* renderer = engine.module<platform::Renderer>(); renderer && renderer->failedScreenshots() > 0) {
             std::fprintf(stderr, "skyramp: stopped: a screenshot could not be written\n");
             return 2;

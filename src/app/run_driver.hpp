@@ -1,10 +1,9 @@
 #pragma once
 // Plays a launched game frame by frame. Before each frame the input script and the autopilot
 // act, the screenshots that are due are asked for and, with --watch, the scene's files are
-// looked at; a headless run on the real clock is paced
-// near 60 frames a second; after each frame the stop rules are checked: a quit, a first scene
-// that did not load, a failed script, a screenshot that could not be written, the autopilot
-// done, --frames, --seconds, --timeout (wall-clock time since the driver was made).
+// looked at; a headless run on the real clock is paced near 60 frames a second; after each frame
+// the stop rules are checked: a quit, a failed script, a screenshot that could not be written,
+// the autopilot done, --frames, --seconds, --timeout (wall-clock time since the driver was made).
 #include <chrono>
 #include <optional>
 #include <string>
@@ -32,12 +31,10 @@ public:
     [[nodiscard]] platform::SceneLoadReport sceneLoadReport();
 
     // Frames until a stop rule holds. The exit code: 0, 1 when the script or the autopilot
-    // failed, 2 when the first scene did not load or a screenshot could not be written, 3 when
+    // failed, 2 when a screenshot could not be written, 3 when
     // --timeout ran out.
     int run(platform::Engine& engine, platform::ManualClock* manualClock);
 
-    // False when the first scene did not load (nothing was played).
-    [[nodiscard]] bool played() const { return played_; }
     [[nodiscard]] const Autopilot* autopilot() const { return autopilot_ ? &*autopilot_ : nullptr; }
 
 private:
@@ -53,7 +50,6 @@ private:
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     std::vector<TimedScreenshot> screenshots_;  // in time order
     size_t nextScreenshot_ = 0;
-    bool played_ = true;
 };
 
 }  // namespace app

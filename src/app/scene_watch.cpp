@@ -29,7 +29,8 @@ platform::SceneLoadReport SceneWatch::report() {
 
 void SceneWatch::beforeFrame(platform::Engine& engine) {
     platform::SceneManager& scenes = engine.scenes();
-    if (loaded_) tellLoad(engine);
+    // A load is built when asked for and shown at the next frame: tell of it once it stands.
+    if (loaded_ && !scenes.loadPending()) tellLoad(engine);
     const double now = engine.time().realtimeSinceStartup;
     if (now < nextLook_ || scenes.loadPending() || scenes.activeIndex() < 0) return;
     nextLook_ = now + kLookInterval;

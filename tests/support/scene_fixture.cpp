@@ -11,11 +11,10 @@ namespace {
 
 std::string loadWith(TestApp& app, const std::string& name, platform::SceneBuilder builder) {
     auto& scenes = app.engine().scenes();
-    const int loadsBefore = scenes.loadedCount();
     scenes.add(name, std::move(builder));
-    scenes.loadScene(scenes.count() - 1);
+    if (!scenes.loadScene(scenes.count() - 1)) return scenes.lastError();
     app.step();
-    return scenes.loadedCount() > loadsBefore ? std::string() : scenes.lastError();
+    return "";
 }
 
 std::filesystem::path assetsOf(TestApp& app, const std::filesystem::path& assetsDir) {

@@ -61,6 +61,7 @@ void Engine::shutdown() {
     shutDown_ = true;
     for (Component* c : scene_.components())
         if (c && !c->destroying() && c->gameObject().activeInHierarchy()) c->onApplicationQuit();
+    scenes_.clear();  // a scene built but never shown goes before the modules it may stand on
     scene_.destroyAll();
 }
 
@@ -136,12 +137,12 @@ void Engine::frame() {
 }
 
 void Engine::applyPendingLoad() {
-    if (!scenes_.loadPending()) return;
-    Scene staging(false);
-    if (!scenes_.buildPending(staging)) return;  // the error is logged; the old scene runs on
+    // Built when it was asked for: a scene that could not be built never got this far.
+    const std::unique_ptr<Scene> staging = scenes_.takePending();
+    if (!staging) return;
     for (auto& m : modules_) m->sceneUnloading();
     scene_.unloadNonPersistent();
-    scene_.adoptAll(staging);
+    scene_.adoptAll(*staging);
     scene_.runLifecycle();
     for (auto& m : modules_) m->sceneLoaded();
 }

@@ -5,6 +5,15 @@
 
 namespace platform {
 
+SceneManager::SceneManager() = default;
+SceneManager::~SceneManager() = default;
+
+void SceneManager::clear() {
+    entries_.clear();
+    pending_.reset();
+    pendingIndex_ = -1;
+}
+
 void SceneManager::add(std::string name, SceneBuilder builder) {
     entries_.push_back({std::move(name), std::move(builder)});
 }
@@ -23,37 +32,33 @@ const std::string& SceneManager::nameAt(int index) const {
 const std::string& SceneManager::activeName() const { return nameAt(active_); }
 
 bool SceneManager::loadScene(int buildIndex) {
-    if (buildIndex < 0 || buildIndex >= count()) {
-        logError("no scene at build index " + std::to_string(buildIndex));
-        return false;
-    }
-    pending_ = buildIndex;
+    if (buildIndex < 0 || buildIndex >= count()) return fail("no scene at build index " + std::to_string(buildIndex));
+    auto staging = std::make_unique<Scene>(false);
+    const Entry& entry = entries_[size_t(buildIndex)];
+    if (std::string error = entry.build ? entry.build(*staging) : ""; !error.empty()) return fail(std::move(error));
+    pending_ = std::move(staging);
+    pendingIndex_ = buildIndex;
     return true;
 }
 
 bool SceneManager::loadScene(std::string_view name) {
     const int index = indexOf(name);
-    if (index < 0) {
-        logError("scene '" + std::string(name) + "' is not in the scene list");
-        return false;
-    }
-    pending_ = index;
-    return true;
+    if (index < 0) return fail("scene '" + std::string(name) + "' is not in the scene list");
+    return loadScene(index);
 }
 
-bool SceneManager::buildPending(Scene& staging) {
-    if (pending_ < 0) return false;
-    const int index = pending_;
-    pending_ = -1;
-    std::string error = entries_[size_t(index)].build ? entries_[size_t(index)].build(staging) : "";
-    if (!error.empty()) {
-        lastError_ = error;
-        logError(error);
-        return false;
-    }
-    active_ = index;
+std::unique_ptr<Scene> SceneManager::takePending() {
+    if (!pending_) return nullptr;
+    active_ = pendingIndex_;
     ++loads_;
-    return true;
+    pendingIndex_ = -1;
+    return std::move(pending_);
+}
+
+bool SceneManager::fail(std::string error) {
+    logError(error);
+    lastError_ = std::move(error);
+    return false;
 }
 
 }  // namespace platform

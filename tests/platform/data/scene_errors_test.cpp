@@ -6,6 +6,7 @@
 #include "platform/core/log.hpp"
 #include "platform/data/asset_catalog.hpp"
 #include "platform/data/assets_folder.hpp"
+#include "platform/data/build_settings.hpp"
 #include "platform/data/scene_loader.hpp"
 #include "support/scene_fixture.hpp"
 #include "test_components.hpp"
@@ -129,6 +130,43 @@ TEST_F(SceneErrors, AFailedLoadLeavesTheRunningSceneAsItWas) {
     EXPECT_EQ(app.scene().find("New"), nullptr);
     EXPECT_EQ(app.engine().scenes().activeName(), "old");
     EXPECT_TRUE(platform::logContains(error));
+}
+
+TEST_F(SceneErrors, ALoadOfAListedSceneWhoseFileIsMissingOrBrokenFailsAtOnce) {
+    assets.write("scenes/menu.json", sceneWith(R"({ "name": "Menu" })"));
+    assets.write("scenes/level.json", sceneWith(R"({ "name": "Bad", "active": 1 })"));
+    platform::BuildSettings build = platform::buildSettings();
+    build.scenes = {"menu", "level", "gone"};
+    platform::setBuildSettings(build);
+    auto& scenes = app.engine().scenes();
+    scenes.clear();
+    platform::addSceneFiles(scenes, assets.path());
+    ASSERT_TRUE(scenes.loadScene("menu"));
+    EXPECT_TRUE(scenes.loadPending()) << "built now, shown at the next frame";
+    EXPECT_EQ(scenes.activeIndex(), -1);
+    app.step();
+    ASSERT_NE(app.scene().find("Menu"), nullptr);
+
+    const struct {
+        std::string scene;
+        std::string error;
+    } cases[] = {
+        {"level", "scenes/level.json: objects[0].active: expected true or false, got 1"},
+        {"gone", "scenes/gone.json: cannot read the file (no such file)"},
+        {"credits", "scene 'credits' is not in the scene list"},
+    };
+    for (const auto& c : cases) {
+        platform::clearCapturedLog();
+        EXPECT_FALSE(scenes.loadScene(c.scene)) << c.scene;
+        EXPECT_EQ(scenes.lastError(), c.error);
+        EXPECT_TRUE(platform::logContains(c.error));
+        EXPECT_FALSE(scenes.loadPending());
+        app.step();
+        EXPECT_EQ(scenes.activeName(), "menu") << c.scene;
+        EXPECT_NE(app.scene().find("Menu"), nullptr);
+    }
+    EXPECT_FALSE(scenes.loadScene(7));
+    EXPECT_EQ(scenes.lastError(), "no scene at build index 7");
 }
 
 TEST_F(SceneErrors, CheckingTheFolderListsEveryProblemOnce) {
