@@ -24,37 +24,14 @@ void main() {
 }
 )";
 
-const char* kOverlayFragment = R"(#version 330 core
-in vec2 vUV;
-in vec4 vColor;
-uniform sampler2D uTexture;
-out vec4 fragColor;
-void main() { fragColor = vColor * texture(uTexture, vUV); }
-)";
-
 }  // namespace
 
-OverlayPass::OverlayPass() : shader_("overlay", kOverlayVertex, kOverlayFragment) {
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    constexpr GLsizei stride = sizeof(Vertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
-    glBindVertexArray(0);
+OverlayPass::OverlayPass()
+    : shader_("overlay", kOverlayVertex, kTintedTextureFragment),
+      stream_(sizeof(Vertex), {{2, offsetof(Vertex, position)}, {2, offsetof(Vertex, uv)}, {4, offsetof(Vertex, color)}}) {
     white_ = std::make_unique<Texture>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255}, false);
     shader_.use();
     shader_.set("uTexture", 0);
-}
-
-OverlayPass::~OverlayPass() {
-    glDeleteVertexArrays(1, &vao_);
-    glDeleteBuffers(1, &vbo_);
 }
 
 const Texture& OverlayPass::textureFor(const Overlay& overlay, int id) {
@@ -70,8 +47,7 @@ const Texture& OverlayPass::textureFor(const Overlay& overlay, int id) {
 void OverlayPass::flush(const Texture& texture) {
     if (vertices_.empty()) return;
     texture.bind(0);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
+    stream_.drawTriangles(vertices_.data(), vertices_.size());
     vertices_.clear();
 }
 
@@ -83,8 +59,6 @@ void OverlayPass::draw(const Overlay& overlay, int width, int height) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     int current = -1;
     for (const OverlayQuad& q : overlay.quads()) {
         if (q.texture != current) {

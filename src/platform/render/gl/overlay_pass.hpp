@@ -8,6 +8,7 @@
 #include "platform/core/math.hpp"
 #include "platform/render/gl/shader.hpp"
 #include "platform/render/gl/texture.hpp"
+#include "platform/render/gl/vertex_stream.hpp"
 
 namespace platform {
 class Overlay;
@@ -18,7 +19,6 @@ namespace platform::gl {
 class OverlayPass {
 public:
     OverlayPass();
-    ~OverlayPass();
     OverlayPass(const OverlayPass&) = delete;
     OverlayPass& operator=(const OverlayPass&) = delete;
 
@@ -38,7 +38,7 @@ private:
     void flush(const Texture& texture);
 
     Shader shader_;
-    unsigned vao_ = 0, vbo_ = 0;
+    VertexStream stream_;
     std::vector<Vertex> vertices_;
     std::map<int, Uploaded> textures_;
     std::unique_ptr<Texture> white_;

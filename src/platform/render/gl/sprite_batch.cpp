@@ -25,36 +25,13 @@ void main() {
 }
 )";
 
-const char* kSpriteFragment = R"(#version 330 core
-in vec2 vUV;
-in vec4 vColor;
-uniform sampler2D uTexture;
-out vec4 fragColor;
-void main() { fragColor = vColor * texture(uTexture, vUV); }
-)";
-
 }  // namespace
 
-SpriteBatch::SpriteBatch() : shader_("sprite", kSpriteVertex, kSpriteFragment) {
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    constexpr GLsizei stride = sizeof(Vertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
-    glBindVertexArray(0);
+SpriteBatch::SpriteBatch()
+    : shader_("sprite", kSpriteVertex, kTintedTextureFragment),
+      stream_(sizeof(Vertex), {{3, offsetof(Vertex, position)}, {2, offsetof(Vertex, uv)}, {4, offsetof(Vertex, color)}}) {
     shader_.use();
     shader_.set("uTexture", 0);
-}
-
-SpriteBatch::~SpriteBatch() {
-    glDeleteVertexArrays(1, &vao_);
-    glDeleteBuffers(1, &vbo_);
 }
 
 void SpriteBatch::add(const FrameView& view, const Vec3& center, float size, float rotation, const Color& color) {
@@ -76,10 +53,7 @@ void SpriteBatch::flush(const FrameView& view, const Texture& texture, bool addi
     else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
+    stream_.drawTriangles(vertices_.data(), vertices_.size());
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -4,6 +4,7 @@
 
 #include "platform/core/math.hpp"
 #include "platform/render/gl/shader.hpp"
+#include "platform/render/gl/vertex_stream.hpp"
 
 namespace platform::gl {
 
@@ -13,7 +14,6 @@ class Texture;
 class SpriteBatch {
 public:
     SpriteBatch();
-    ~SpriteBatch();
     SpriteBatch(const SpriteBatch&) = delete;
     SpriteBatch& operator=(const SpriteBatch&) = delete;
 
@@ -30,7 +30,7 @@ private:
     };
     std::vector<Vertex> vertices_;
     Shader shader_;
-    unsigned vao_ = 0, vbo_ = 0;
+    VertexStream stream_;
 };
 
 }  // namespace platform::gl
