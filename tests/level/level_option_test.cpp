@@ -42,7 +42,7 @@ TEST(LevelOption, TheGameStoresTheLevelAndOpensTheLevelScene) {
     const auto dir = std::filesystem::temp_directory_path() / ("skyramp-level-option-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     const std::string data = " --data-dir " + dir.string();
-    EXPECT_EQ(run("--headless --fixed-dt 0.02 --frames 30 --level 37 --car 2" + data).substr(0, 2), "0:");
+    EXPECT_EQ(run("--headless --fixed-dt 0.02 --frames 30 --timeout 60 --level 37 --car 2" + data).substr(0, 2), "0:");
     // The level scene's first frame logs its start.
     std::string events;
     if (FILE* f = std::fopen((dir / "analytics.jsonl").c_str(), "r")) {
@@ -53,7 +53,7 @@ TEST(LevelOption, TheGameStoresTheLevelAndOpensTheLevelScene) {
     EXPECT_NE(events.find("\"value\":\"Level37\""), std::string::npos) << events;
     const std::string dump = run("--dump-store" + data);
     EXPECT_NE(dump.find("CurrentLevel = 37"), std::string::npos) << dump;
-    const std::string refused = run("--headless --level 95" + data);
+    const std::string refused = run("--headless --timeout 60 --level 95" + data);
     EXPECT_EQ(refused.substr(0, 2), "2:") << refused;
     EXPECT_NE(refused.find("--level"), std::string::npos) << refused;
     std::filesystem::remove_all(dir);

@@ -39,7 +39,7 @@ TEST(GameAssets, TheReposAssetsCheckCleanAndRun) {
     const GameRun check = runGame("--check-assets", scratch);
     EXPECT_EQ(check.status, 0) << check.out << check.err;
     EXPECT_EQ(check.out, "");
-    const GameRun run = runGame("--headless --fixed-dt 0.02 --frames 5", scratch);
+    const GameRun run = runGame("--headless --timeout 60 --fixed-dt 0.02 --frames 5", scratch);
     EXPECT_EQ(run.status, 0) << run.err;
 }
 
@@ -60,14 +60,14 @@ TEST(GameAssets, TheGameExitsWithTheLoadersMessageWhenTheFirstSceneCannotLoad) {
     skytest::AssetFolder assets, scratch;
     assets.write("build.json", R"({ "scenes": ["menu"] })");
     assets.write("scenes/menu.json", R"({ "objects": [ { "name": "A", "components": [ { "type": "NoSuchThing" } ] } ] })");
-    const GameRun run = runGame("--headless --fixed-dt 0.02 --frames 5 --assets " + assets.path().string(), scratch);
+    const GameRun run = runGame("--headless --timeout 60 --fixed-dt 0.02 --frames 5 --assets " + assets.path().string(), scratch);
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("skyramp: scenes/menu.json: objects[0].components[0].type: unknown component type \"NoSuchThing\""),
               std::string::npos)
         << run.err;
 
     std::filesystem::remove(assets.path() / "build.json");
-    const GameRun noBuild = runGame("--headless --frames 1 --assets " + assets.path().string(), scratch);
+    const GameRun noBuild = runGame("--headless --timeout 60 --frames 1 --assets " + assets.path().string(), scratch);
     EXPECT_EQ(noBuild.status, 2);
     EXPECT_NE(noBuild.err.find("build.json: cannot read the file (no such file)"), std::string::npos) << noBuild.err;
 }
