@@ -1,0 +1,98 @@
+// The menu walked through the real binary as a player would, once with keys only and once with
+// taps only: every screen to a level and, from the level, back to the main menu.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "e2e/game_run.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+e2e::GameRun runScript(const skytest::TempDir& data, const std::string& text) {
+    const auto file = data / "walk.txt";
+    std::ofstream(file) << text;
+    return e2e::runGame(data.path() / "game", {"--script", file.string()});
+}
+
+std::vector<std::string> valuesOf(const nlohmann::json& result, const std::string& event) {
+    std::vector<std::string> values;
+    for (const auto& e : result.at("analytics"))
+        if (e.at("name") == event) values.push_back(e.at("parameter").get<std::string>() + " " + e.at("value").get<std::string>());
+    return values;
+}
+
+TEST(MenuWalk, WithKeysOnlyIntoATimedLevelAndBackFromItsFailedPanel) {
+    skytest::TempDir data;
+    const e2e::GameRun run = runScript(data, R"(# Enter presses each screen's default button
+wait 3
+expect Canvas/MainMenu active
+key Enter
+wait 3
+expect Canvas/CarSelection active
+key Enter
+wait 4
+expect Canvas/ModeSelection active
+# the first arrow takes the default (the first mode), two more reach the third
+key Right
+key Right
+key Right
+key Enter
+wait 4
+expect Canvas/LevelSelection/Level_Selection/Mode3 active
+key Enter
+# no throttle: the countdown runs out and the failed panel freezes the game
+wait 95
+wait-real 10
+expect Canvas/LevelFailed active
+key Down
+key Enter
+wait-real 1
+expect Canvas/MainMenu active
+expect Canvas/LevelSelection inactive
+quit
+)");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.result.at("store").at("CurrentLevel"), 61);
+    EXPECT_EQ(valuesOf(run.result, "MainMenuEvents"), (std::vector<std::string>{"ButtonClick Play"}));
+    EXPECT_EQ(valuesOf(run.result, "LevelProgression"),
+              (std::vector<std::string>{"Started Level61", "Failed Level61", "BackToMainMenu Level61"}));
+}
+
+TEST(MenuWalk, WithTapsOnlyIntoALevelAndBackFromItsPausePanel) {
+    skytest::TempDir data;
+    // Taps in the pixels of the 1280 x 720 headless screen.
+    const e2e::GameRun run = runScript(data, R"(wait 3
+# Play
+tap 640 573
+wait 3
+expect Canvas/CarSelection active
+# Select
+tap 640 580
+wait 4
+expect Canvas/ModeSelection active
+# the first mode's card, then level 1
+tap 267 380
+wait 4
+expect Canvas/LevelSelection/Level_Selection/Mode1 active
+tap 307 210
+wait 12
+expect Canvas/InGame active
+# pause, then the pause panel's menu button
+tap 1216 63
+expect Canvas/PausePanel active
+tap 467 420
+wait-real 1
+expect Canvas/MainMenu active
+expect Canvas/CarSelection inactive
+quit
+)");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.result.at("store").at("CurrentLevel"), 1);
+    EXPECT_EQ(valuesOf(run.result, "LevelProgression"),
+              (std::vector<std::string>{"Started Level1", "Pause Level1", "BackToMainMenu Level1"}));
+}
+
+}  // namespace
