@@ -6,7 +6,7 @@
 #include "platform/core/log.hpp"
 #include "platform/core/type_registry.hpp"
 #include "platform/store/settings_store.hpp"
-#include "platform/ui/image.hpp"
+#include "platform/ui/graphic.hpp"
 #include "presentation/play_ui_anim.hpp"
 #include "progress/level_number.hpp"
 #include "progress/stored_keys.hpp"
@@ -34,7 +34,8 @@ float loading::fade() {
 }
 
 void loading::showImage(bool on) {
-    if (auto* image = gameObject().getComponent<platform::Image>()) image->setEnabled(on);
+    // The picture is everything the overlay draws: its own image and what lies on it.
+    for (platform::Graphic* g : gameObject().getComponentsInChildren<platform::Graphic>(true)) g->setEnabled(on);
 }
 
 void loading::start() {

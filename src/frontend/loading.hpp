@@ -10,7 +10,8 @@
 //   none, later visits        main menu             after a frame and a short fade
 //
 // A flag serves one load: it is cleared as it is used. The fade overlay plays once on the direct
-// paths and three times on the others, so it ends the opening see-through either way.
+// paths and three times on the others, so it ends the opening see-through either way. The direct
+// paths switch the overlay's picture off at once and leave its object up, drawing nothing.
 #include "platform/core/component.hpp"
 #include "platform/core/object.hpp"
 
