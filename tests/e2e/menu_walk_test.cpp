@@ -43,9 +43,9 @@ key Enter
 wait 4
 expect Canvas/LevelSelection/Level_Selection/Mode3 active
 key Enter
-# no throttle: the countdown runs out and the failed panel freezes the game
-wait 95
-wait-real 10
+# no throttle: the countdown runs out (or the course ends the run first) and the failed panel
+# freezes the game, so the wait is in real time
+wait-real 110
 expect Canvas/LevelFailed active
 key Down
 key Enter

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/anim/animator.hpp"
+#include "platform/camera/camera.hpp"
+#include "platform/driving/shoulder_camera.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/transform.hpp"
@@ -11,6 +13,7 @@
 #include "support/input_driver.hpp"
 #include "support/test_app.hpp"
 #include "vehicles/cam_light.hpp"
+#include "vehicles/cam_reposition.hpp"
 #include "vehicles/camera_rotate.hpp"
 #include "vehicles/crowd_state.hpp"
 #include "vehicles/destruction.hpp"
@@ -184,6 +187,43 @@ TEST(SceneProps, DestructionRemovesItsObjectAfterItsTime) {
     EXPECT_TRUE(later);
     app.stepSeconds(1.05);
     EXPECT_FALSE(later);
+}
+
+TEST(CamReposition, HoldsTheShoulderRigAtItsDefaultPlacement) {
+    skytest::TestApp app;
+    platform::ShoulderCamera* rig = nullptr;
+    platform::GameObject* player = nullptr;
+    app.loadBuilt([&](platform::Scene& s) {
+        player = &s.create("Player");
+        player->transform().setPosition({10, 0, 0});
+        platform::GameObject& camera = s.create("Camera");
+        camera.addComponent<platform::Camera>().fieldOfView = 60;
+        rig = &camera.addComponent<platform::ShoulderCamera>();
+        rig->target.reset(&player->transform());
+        rig->defaultZoomFOV = 60;
+        auto& keep = camera.addComponent<game::CamReposition>();
+        keep.Ydefault = 2;
+        keep.Zdefault = -4;
+        keep.Sensitivity = 5;
+        keep.smoothness = 12;
+    });
+    // Whatever changed the rig, the next frame puts it back.
+    rig->shoulder = platform::ShoulderCamera::Shoulder::Right;
+    rig->zoomFieldOfView = 30;
+    rig->camPositionOffsetRight = {1, 9, 9};
+    app.step(2);
+    EXPECT_EQ(rig->shoulder, platform::ShoulderCamera::Shoulder::Left);
+    EXPECT_EQ(rig->zoomFieldOfView, 60);
+    EXPECT_EQ(rig->camPositionOffsetRight, Vec3(1, 2, -4));
+    EXPECT_EQ(rig->camPositionOffsetLeft.y, 2);
+    EXPECT_EQ(rig->mouseXSensitivity, 5);
+    EXPECT_EQ(rig->mouseYSensitivity, 5);
+    EXPECT_EQ(rig->rotationSpeed, 12);
+    // Over the left shoulder, behind the player.
+    const Vec3 at = rig->transform().position();
+    EXPECT_NEAR(at.y, 2, 1e-4f);
+    EXPECT_NEAR(at.z, -4, 1e-4f);
+    EXPECT_LT(at.x, 10);
 }
 
 }  // namespace
