@@ -11,10 +11,12 @@
 
 namespace {
 
+// No ad fills: an interstitial would freeze the game-time waits of the walk (the ads' own
+// screens have tests of their own).
 e2e::GameRun runScript(const skytest::TempDir& data, const std::string& text) {
     const auto file = data / "walk.txt";
     std::ofstream(file) << text;
-    return e2e::runGame(data.path() / "game", {"--script", file.string()});
+    return e2e::runGame(data.path() / "game", {"--ads", "none", "--script", file.string()});
 }
 
 std::vector<std::string> valuesOf(const nlohmann::json& result, const std::string& event) {
