@@ -69,11 +69,14 @@ void AudioManager::describe(platform::Describe<AudioManager>& d) {
         .method("PlayPanelBackTransitionSound", &AudioManager::PlayPanelBackTransitionSound);
 }
 
-// The first manager serves the whole run. A later one (the next scene carries its own) gives up
-// only its component: its object, with the sources on it, is kept like the first one's.
+// The first manager serves the whole run. A later one (every scene carries its own) goes with
+// its object and the sources on it: kept, they would pile up by one set a scene load.
 void AudioManager::awake() {
-    if (!Instance) Instance = this;
-    else platform::destroy(*this);
+    if (Instance && Instance.get() != this) {
+        platform::destroy(gameObject());
+        return;
+    }
+    Instance = this;
     platform::dontDestroyOnLoad(gameObject());
 }
 

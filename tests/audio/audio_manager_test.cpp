@@ -161,8 +161,8 @@ TEST_F(AudioManagerTest, AnUnsetSourceIsSkippedWithALogLine) {
     EXPECT_EQ(manager->runningSequences(), 0);
 }
 
-// The manager as the scenes carry it: the prefab, once in the menu and again in the level.
-TEST(AudioManagerPrefab, TheFirstServesTheRunAndALaterCopyKeepsOnlyItsObject) {
+// The manager as the scenes carry it: the prefab, once in the menu and again in every level.
+TEST(AudioManagerPrefab, TheFirstServesTheRunAndEachLaterCopyGoesWithItsObject) {
     skytest::TestApp app;
     ASSERT_EQ(skytest::loadSceneText(app, R"({ "scene": "menu", "objects": [
         { "prefab": "prefabs/audio_manager.json" } ] })", {}, "menu"), "");
@@ -175,18 +175,21 @@ TEST(AudioManagerPrefab, TheFirstServesTheRunAndALaterCopyKeepsOnlyItsObject) {
         EXPECT_FALSE(source.isPlaying()) << "nothing plays until its cue";
         EXPECT_EQ(source.loop, field.name == "MainMenuMusic" || field.name == "GamePlayMusic");
     }
+    const size_t objects = app.scene().objectCount();
 
-    ASSERT_EQ(skytest::loadSceneText(app, R"({ "scene": "level", "objects": [
-        { "prefab": "prefabs/audio_manager.json", "name": "LevelAudio" } ] })", {}, "level"), "");
-    EXPECT_EQ(AudioManager::Instance.get(), first);
-    platform::GameObject* levelAudio = app.scene().find("LevelAudio");
-    ASSERT_NE(levelAudio, nullptr);
-    EXPECT_EQ(levelAudio->getComponent<AudioManager>(), nullptr);
-    EXPECT_EQ(levelAudio->transform().children().size(), first->typeInfo()->fields.size());
+    // Level after level: the scene holds one manager and one set of sources, as after the first.
+    for (int load = 0; load < 3; ++load) {
+        ASSERT_EQ(skytest::loadSceneText(app, R"({ "scene": "level", "objects": [
+            { "prefab": "prefabs/audio_manager.json", "name": "LevelAudio" } ] })", {}, "level"), "");
+        app.step();
+        EXPECT_EQ(AudioManager::Instance.get(), first);
+        EXPECT_EQ(app.scene().find("LevelAudio"), nullptr);
+        EXPECT_EQ(app.scene().findObjectsOfType<AudioManager>().size(), 1u);
+        EXPECT_EQ(app.scene().objectCount(), objects);
+    }
 
     app.loadBuilt([](platform::Scene& s) { s.create("Ground"); }, "next");
     EXPECT_EQ(&AudioManager::Instance->gameObject(), app.scene().find("AudioManager"));
-    EXPECT_NE(app.scene().find("LevelAudio"), nullptr);
     EXPECT_NE(app.scene().find("Ground"), nullptr);
     AudioManager::Instance->PlayGamePlayMusic();
     EXPECT_TRUE(first->GamePlayMusic->isPlaying());

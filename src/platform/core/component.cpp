@@ -1,5 +1,8 @@
 #include "platform/core/component.hpp"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
@@ -8,6 +11,16 @@
 namespace platform {
 
 Component::~Component() = default;
+
+std::size_t classIdOf(const std::type_info& type) {
+    static std::unordered_map<std::type_index, std::size_t> ids;
+    return ids.try_emplace(type, ids.size() + 1).first->second;
+}
+
+std::uint64_t nextCreationOrder() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
 
 Transform& Component::transform() const { return owner_->transform(); }
 
@@ -39,7 +52,7 @@ void Component::setEnabled(bool enabled) {
 void Component::callOnEnable() {
     enableCalled_ = true;
     // The frame looks for components to start only after something was enabled.
-    if (!started_ && owner_ && owner_->scene()) owner_->scene()->markStartsDue();
+    if (!started_ && owner_ && owner_->scene()) owner_->scene()->markStartDue(*this);
     onEnable();
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // Base of every behaviour attached to a scene object, with the engine's lifecycle hooks,
 // delayed sequences and delayed calls.
+#include <cstddef>
+#include <cstdint>
 #include <string>
-#include <type_traits>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/object.hpp"
@@ -25,6 +28,10 @@ public:
     [[nodiscard]] GameObject& gameObject() const { return *owner_; }
     [[nodiscard]] Transform& transform() const;
     [[nodiscard]] const TypeInfo* typeInfo() const { return type_; }
+    // A small number for the component's concrete class, registered or not (see componentAs).
+    [[nodiscard]] std::size_t classId() const { return classId_; }
+    // When the component was made, counted over the whole run: scene order.
+    [[nodiscard]] std::uint64_t creationOrder() const { return order_; }
     // The registered type name, or "" for an unregistered component.
     [[nodiscard]] const std::string& typeName() const;
 
@@ -77,6 +84,8 @@ private:
 
     GameObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
+    std::size_t classId_ = 0;
+    std::uint64_t order_ = 0;
     unsigned hooks_ = kUpdate | kFixedUpdate | kLateUpdate;
     bool enabled_ = true;
     // onEnable with its bookkeeping: every path that enables a component comes through here.
@@ -97,6 +106,38 @@ constexpr unsigned hookMaskOf() {
     if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>) mask |= Component::kFixedUpdate;
     if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>) mask |= Component::kLateUpdate;
     return mask;
+}
+
+// The number of a concrete component class (from 1); the first call for a class gives it the next.
+[[nodiscard]] std::size_t classIdOf(const std::type_info& type);
+// The run's next creation number (objects and components share the count).
+[[nodiscard]] std::uint64_t nextCreationOrder();
+
+namespace internal {
+// Whether components of a class are T: dynamic_cast answers once per class and the answer is
+// kept, so lookups by type cost an index, not a cast (the engine's finds run every frame).
+template <class T>
+bool isA(const Component* c) {
+    static std::vector<signed char> answers;  // by class id: 0 not asked yet, 1 yes, -1 no
+    const std::size_t id = c->classId();
+    if (id == 0) return dynamic_cast<const T*>(c) != nullptr;  // not attached yet: no class id
+    if (id >= answers.size()) answers.resize(id + 1, 0);
+    if (answers[id] == 0) answers[id] = dynamic_cast<const T*>(c) ? 1 : -1;
+    return answers[id] > 0;
+}
+}  // namespace internal
+
+// The component as a T, or nullptr. For T outside the component tree (an interface a
+// component may implement) this is dynamic_cast itself.
+template <class T>
+T* componentAs(Component* c) {
+    if (!c) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>) return internal::isA<T>(c) ? static_cast<T*>(c) : nullptr;
+    else return dynamic_cast<T*>(c);
+}
+template <class T>
+const T* componentAs(const Component* c) {
+    return componentAs<T>(const_cast<Component*>(c));
 }
 
 }  // namespace platform

@@ -19,6 +19,7 @@ std::vector<ModuleEntry>& moduleFactories() {
 }
 
 Engine* gCurrent = nullptr;
+std::uint64_t engineCount = 0;
 
 size_t placeInFrame(std::string_view name);
 
@@ -40,7 +41,10 @@ void setTimeScale(float scale) { gCurrent->setTimeScale(scale); }
 Pause& pause() { return gCurrent->pause(); }
 
 Engine::Engine(EngineConfig config, std::unique_ptr<Clock> clock)
-    : config_(std::move(config)), clock_(clock ? std::move(clock) : std::make_unique<RealClock>()), previous_(gCurrent) {
+    : config_(std::move(config)),
+      clock_(clock ? std::move(clock) : std::make_unique<RealClock>()),
+      id_(++engineCount),
+      previous_(gCurrent) {
     gCurrent = this;
     lastClock_ = clock_->now();
     auto factories = moduleFactories();
@@ -52,6 +56,7 @@ Engine::Engine(EngineConfig config, std::unique_ptr<Clock> clock)
 Engine::~Engine() {
     shutdown();
     // Modules go last-made first: later ones may stand on earlier ones.
+    tearingDown_ = true;
     while (!modules_.empty()) modules_.pop_back();
     gCurrent = previous_;
 }
@@ -161,17 +166,34 @@ void Engine::readClock() {
 }
 
 void Engine::runStarts() {
-    if (!scene_.takeStartsDue()) return;
-    const auto& comps = scene_.components();
-    for (size_t i = 0, n = comps.size(); i < n; ++i) {
-        Component* c = comps[i];
-        // onEnable has run for every component that is active and enabled; testing that first
-        // spares the hierarchy walk for the many that are not (a level's unused layouts).
+    // Only components enabled since the last frame can be due. They start in scene order, and
+    // one that a start enables further on in that order starts in this pass too; one made by a
+    // start, or enabled behind the pass, waits for the next frame.
+    std::vector<Component*> due = scene_.takeStartsDue();
+    if (due.empty()) return;
+    const std::uint64_t madeBefore = scene_.components().back()->creationOrder();
+    std::vector<Component*> nextFrame;
+    std::uint64_t reached = 0;
+    for (size_t i = 0;; ++i) {
+        for (Component* c : scene_.takeStartsDue()) {
+            if (c->creationOrder() <= reached || c->creationOrder() > madeBefore) {
+                nextFrame.push_back(c);
+                continue;
+            }
+            const auto at = std::upper_bound(due.begin() + std::ptrdiff_t(i), due.end(), c, [](const Component* a, const Component* b) {
+                return a->creationOrder() < b->creationOrder();
+            });
+            due.insert(at, c);
+        }
+        if (i >= due.size()) break;
+        Component* c = due[i];
+        reached = c->creationOrder();
         if (!c->started_ && c->enableCalled_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             c->start();
         }
     }
+    for (Component* c : nextFrame) scene_.markStartDue(*c);
 }
 
 void Engine::runFixedSteps() {

@@ -2,6 +2,7 @@
 // One run of the app: the frame and everything it owns. Components reach the running engine
 // through engine() and the free functions of this header. The frame's steps, the lifecycle and
 // the sequence rules are in docs/architecture.md; the step-by-step pipeline is Engine::frame.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -56,10 +57,18 @@ public:
     [[nodiscard]] size_t runningSequences() const { return scheduler_.runningCount(); }
     [[nodiscard]] const EngineConfig& config() const { return config_; }
 
+    // Components ask for modules every frame: the one found is kept for this engine's life
+    // (not while the modules are being taken down).
     template <class M>
     [[nodiscard]] M* module() const {
+        static std::uint64_t foundFor = 0;
+        static M* found = nullptr;
+        if (foundFor == id_ && !tearingDown_) return found;
         for (const auto& m : modules_)
-            if (auto* t = dynamic_cast<M*>(m.get())) return t;
+            if (auto* t = dynamic_cast<M*>(m.get())) {
+                if (!tearingDown_) foundFor = id_, found = t;
+                return t;
+            }
         return nullptr;
     }
 
@@ -90,6 +99,8 @@ private:
     float fixedAccumulator_ = 0;
     bool quitRequested_ = false;
     bool shutDown_ = false;
+    bool tearingDown_ = false;
+    const std::uint64_t id_;  // never 0 and never reused, unlike the engine's address
     Engine* previous_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/core/game_object.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/engine.hpp"
 #include "platform/core/scene.hpp"
@@ -8,9 +9,16 @@
 
 namespace platform {
 
-GameObject::GameObject(std::string name, Scene& scene) : name_(std::move(name)), scene_(&scene), transform_(*this) {}
+GameObject::GameObject(std::string name, Scene& scene)
+    : name_(std::move(name)), scene_(&scene), order_(nextCreationOrder()), transform_(*this) {}
 
 GameObject::~GameObject() = default;
+
+void GameObject::setTag(std::string tag) {
+    if (tag == tag_) return;
+    std::string old = std::exchange(tag_, std::move(tag));
+    if (scene_) scene_->retagged(*this, old);
+}
 
 bool GameObject::live() const { return scene_ && scene_->live() && !destroying_; }
 
@@ -65,6 +73,8 @@ Component& GameObject::attach(std::unique_ptr<Component> component, unsigned hoo
     Component& c = *component;
     c.owner_ = this;
     c.type_ = findType(typeid(c));
+    c.classId_ = classIdOf(typeid(c));
+    c.order_ = nextCreationOrder();
     c.hooks_ = hooks;
     components_.push_back(std::move(component));
     scene_->registerComponent(c);

@@ -22,7 +22,7 @@ public:
     [[nodiscard]] const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
     [[nodiscard]] const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     [[nodiscard]] bool compareTag(std::string_view tag) const { return tag_ == tag; }
     [[nodiscard]] int layer() const { return layer_; }
     void setLayer(int layer) { layer_ = layer; }
@@ -34,6 +34,8 @@ public:
     [[nodiscard]] Transform& transform() { return transform_; }
     [[nodiscard]] const Transform& transform() const { return transform_; }
     [[nodiscard]] Scene* scene() const { return scene_; }
+    // When the object was made, counted over the whole run: scene order.
+    [[nodiscard]] std::uint64_t creationOrder() const { return order_; }
     // In the live scene, where hooks run (not a staging or template scene).
     [[nodiscard]] bool live() const;
     // True once destroy has been asked for (the object goes at the end of the frame).
@@ -52,14 +54,14 @@ public:
     template <class T>
     [[nodiscard]] T* getComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying()) return t;
+            if (auto* t = componentAs<T>(c.get()); t && !c->destroying()) return t;
         return nullptr;
     }
     template <class T>
     [[nodiscard]] std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying()) out.push_back(t);
+            if (auto* t = componentAs<T>(c.get()); t && !c->destroying()) out.push_back(t);
         return out;
     }
     // By registered type name (what scene files and events use).
@@ -112,6 +114,7 @@ private:
     bool destroying_ = false;
     bool persistent_ = false;  // survives scene loads
     Scene* scene_;
+    std::uint64_t order_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

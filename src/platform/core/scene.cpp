@@ -13,6 +13,7 @@ Scene::~Scene() = default;
 GameObject& Scene::create(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(std::move(name), *this));
     GameObject& obj = *objects_.back();
+    byTag_[obj.tag_].push_back(&obj);
     if (parent) {
         obj.transform_.parent_ = parent;
         parent->children_.push_back(&obj.transform_);
@@ -22,11 +23,48 @@ GameObject& Scene::create(std::string name, Transform* parent) {
     return obj;
 }
 
+namespace {
+
+// Puts `object` into a list kept in scene order (it is nearly always the last).
+template <class T>
+void insertInOrder(std::vector<T*>& list, T* object) {
+    const auto at = std::upper_bound(list.begin(), list.end(), object, [](const T* a, const T* b) {
+        return a->creationOrder() < b->creationOrder();
+    });
+    list.insert(at, object);
+}
+
+// Appends `more` to `list`, both in scene order, keeping the whole in scene order.
+template <class T>
+void mergeInOrder(std::vector<T*>& list, const std::vector<T*>& more) {
+    const auto middle = list.insert(list.end(), more.begin(), more.end());
+    std::inplace_merge(list.begin(), middle, list.end(), [](const T* a, const T* b) {
+        return a->creationOrder() < b->creationOrder();
+    });
+}
+
+}  // namespace
+
 void Scene::registerComponent(Component& c) {
     components_.push_back(&c);
+    if (c.classId_ >= byClass_.size()) byClass_.resize(c.classId_ + 1);
+    insertInOrder(byClass_[c.classId_], &c);
     for (Component::Hook hook : {Component::kUpdate, Component::kFixedUpdate, Component::kLateUpdate})
         if (c.hooks() & hook) hooked_[hookSlot(hook)].push_back(&c);
     if (!live_) unawoken_.push_back(&c);
+}
+
+void Scene::retagged(GameObject& object, const std::string& oldTag) {
+    if (auto it = byTag_.find(oldTag); it != byTag_.end()) std::erase(it->second, &object);
+    insertInOrder(byTag_[object.tag_], &object);
+}
+
+std::vector<Component*> Scene::takeStartsDue() {
+    std::vector<Component*> due = std::move(startsDue_);
+    startsDue_.clear();
+    std::sort(due.begin(), due.end(), earlierMade);
+    due.erase(std::unique(due.begin(), due.end()), due.end());
+    return due;
 }
 
 void Scene::addRoot(GameObject& object) { roots_.push_back(&object.transform_); }
@@ -46,11 +84,18 @@ void Scene::adoptAll(Scene& staging) {
         hooked_[i].insert(hooked_[i].end(), staging.hooked_[i].begin(), staging.hooked_[i].end());
         staging.hooked_[i].clear();
     }
+    if (byClass_.size() < staging.byClass_.size()) byClass_.resize(staging.byClass_.size());
+    for (size_t i = 0; i < staging.byClass_.size(); ++i) mergeInOrder(byClass_[i], staging.byClass_[i]);
+    for (const auto& [tag, objects] : staging.byTag_) mergeInOrder(byTag_[tag], objects);
     unawoken_.insert(unawoken_.end(), staging.unawoken_.begin(), staging.unawoken_.end());
+    startsDue_.insert(startsDue_.end(), staging.startsDue_.begin(), staging.startsDue_.end());
     staging.objects_.clear();
     staging.roots_.clear();
     staging.components_.clear();
+    staging.byClass_.clear();
+    staging.byTag_.clear();
     staging.unawoken_.clear();
+    staging.startsDue_.clear();
 }
 
 void Scene::runLifecycle() {
@@ -106,7 +151,7 @@ void remapField(const FieldType& type, void* field, const RefMap& map) {
 
 GameObject& Scene::cloneTree(const GameObject& original, Transform* parent, RefMap& map) {
     GameObject& copy = create(original.name_, parent);
-    copy.tag_ = original.tag_;
+    copy.setTag(original.tag_);
     copy.layer_ = original.layer_;
     copy.activeSelf_ = original.activeSelf_;
     copy.transform_.localPosition_ = original.transform_.localPosition_;
@@ -218,8 +263,12 @@ void Scene::flushDestroys() {
     sweepNeeded_ = false;
     // Nothing is freed until every hook above has run.
     std::erase_if(components_, [](Component* c) { return c->destroying_; });
-    for (auto& list : hooked_) std::erase_if(list, [](Component* c) { return c->destroying_; });
-    std::erase_if(unawoken_, [](Component* c) { return c->destroying_; });
+    const auto goes = [](const Component* c) { return c->destroying_; };
+    for (auto& list : hooked_) std::erase_if(list, goes);
+    for (auto& list : byClass_) std::erase_if(list, goes);
+    std::erase_if(unawoken_, goes);
+    std::erase_if(startsDue_, goes);
+    for (auto& [tag, objects] : byTag_) std::erase_if(objects, [](const GameObject* o) { return o->destroying_; });
     for (auto& obj : objects_) {
         if (obj->destroying_) continue;
         std::erase_if(obj->components_, [](const auto& c) { return c->destroying_; });
@@ -275,15 +324,19 @@ GameObject* Scene::findPath(std::string_view path) const {
 }
 
 GameObject* Scene::findWithTag(std::string_view tag) const {
-    for (const auto& o : objects_)
-        if (!o->destroying_ && o->tag_ == tag && o->activeInHierarchy()) return o.get();
+    const auto it = byTag_.find(tag);
+    if (it == byTag_.end()) return nullptr;
+    for (GameObject* o : it->second)
+        if (!o->destroying_ && o->activeInHierarchy()) return o;
     return nullptr;
 }
 
 std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    for (const auto& o : objects_)
-        if (!o->destroying_ && o->tag_ == tag && o->activeInHierarchy()) out.push_back(o.get());
+    const auto it = byTag_.find(tag);
+    if (it == byTag_.end()) return out;
+    for (GameObject* o : it->second)
+        if (!o->destroying_ && o->activeInHierarchy()) out.push_back(o);
     return out;
 }
 

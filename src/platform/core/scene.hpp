@@ -1,7 +1,9 @@
 #pragma once
 // Every loaded scene object, with creation, copying, destruction and the finds that
 // components use. Survivors of earlier scenes live here too.
+#include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,17 +49,34 @@ public:
     [[nodiscard]] GameObject* findPath(std::string_view path) const;
     [[nodiscard]] GameObject* findWithTag(std::string_view tag) const;
     [[nodiscard]] std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    // These look only at the classes that are a T, so they cost what those hold, not the scene.
     template <class T>
     [[nodiscard]] T* findObjectOfType(bool includeInactive = false) const {
-        for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && visible(*c, includeInactive)) return t;
-        return nullptr;
+        Component* first = nullptr;
+        forEachClassOf<T>([&](const std::vector<Component*>& list) {
+            for (Component* c : list) {
+                if (first && c->order_ > first->order_) break;
+                if (visible(*c, includeInactive)) {
+                    first = c;
+                    break;
+                }
+            }
+        });
+        return static_cast<T*>(first);
     }
     template <class T>
     [[nodiscard]] std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+        std::vector<Component*> found;
+        int classes = 0;
+        forEachClassOf<T>([&](const std::vector<Component*>& list) {
+            ++classes;
+            for (Component* c : list)
+                if (visible(*c, includeInactive)) found.push_back(c);
+        });
+        if (classes > 1) std::sort(found.begin(), found.end(), earlierMade);
         std::vector<T*> out;
-        for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && visible(*c, includeInactive)) out.push_back(t);
+        out.reserve(found.size());
+        for (Component* c : found) out.push_back(static_cast<T*>(c));
         return out;
     }
 
@@ -82,14 +101,22 @@ private:
     void unloadNonPersistent();           // a scene load: every object not kept is destroyed now
     void destroyAll();                    // app exit
     void registerComponent(Component& c);
-    // Set when a component not yet started is enabled; the frame's starts take and clear it.
-    void markStartsDue() { startsDue_ = true; }
-    [[nodiscard]] bool takeStartsDue() { return std::exchange(startsDue_, false); }
+    // A component not yet started was enabled: the frame's starts take these in scene order.
+    void markStartDue(Component& c) { startsDue_.push_back(&c); }
+    [[nodiscard]] std::vector<Component*> takeStartsDue();
     void addRoot(GameObject& object);
     void removeRoot(GameObject& object);
     void destroyNow(GameObject& object);
     void destroyComponentNow(Component& c);
     [[nodiscard]] static bool visible(const Component& c, bool includeInactive);
+    [[nodiscard]] static bool earlierMade(const Component* a, const Component* b) { return a->order_ < b->order_; }
+    // Calls f with the list of every class whose components are T and that has any.
+    template <class T, class F>
+    void forEachClassOf(F&& f) const {
+        for (const auto& list : byClass_)
+            if (!list.empty() && componentAs<T>(list.front())) f(list);
+    }
+    void retagged(GameObject& object, const std::string& oldTag);
     [[nodiscard]] static size_t hookSlot(Component::Hook hook) {
         return hook == Component::kUpdate ? 0 : hook == Component::kFixedUpdate ? 1 : 2;
     }
@@ -102,6 +129,8 @@ private:
     std::vector<Transform*> roots_;
     std::vector<Component*> components_;
     std::array<std::vector<Component*>, 3> hooked_;  // by hookSlot
+    std::vector<std::vector<Component*>> byClass_;    // by class id, each in scene order
+    std::map<std::string, std::vector<GameObject*>, std::less<>> byTag_;  // each in scene order
     std::vector<Component*> unawoken_;
     struct PendingDestroy {
         Ref<GameObject> object;
@@ -110,7 +139,7 @@ private:
     };
     std::vector<PendingDestroy> pendingDestroys_;
     bool sweepNeeded_ = false;
-    bool startsDue_ = false;
+    std::vector<Component*> startsDue_;
     bool live_;
 };
 

@@ -158,7 +158,7 @@ FieldType makeFieldType() {
             static_assert(std::is_base_of_v<Component, T>, "Ref fields hold objects, transforms or components");
             ft.kind = FieldKind::ComponentRef;
             ft.name = "component reference";
-            ft.accepts = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+            ft.accepts = [](const Component* c) { return componentAs<T>(c) != nullptr; };
         }
         ft.setRef = [](void* f, Object* o) {
             T* t = o ? dynamic_cast<T*>(o) : nullptr;
@@ -280,7 +280,7 @@ template <class T>
 bool registerComponent(const char* name) {
     TypeInfo& info = internal::registerType(name, typeid(T));
     info.create = [] { return std::make_unique<T>(); };
-    info.isInstance = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+    info.isInstance = [](const Component* c) { return internal::isA<T>(c); };
     info.hooks = hookMaskOf<T>();
     if constexpr (requires(Describe<T>& d) { T::describe(d); }) {
         Describe<T> d(info);

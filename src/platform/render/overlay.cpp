@@ -28,7 +28,19 @@ void Overlay::updateTexture(int id, std::vector<std::uint8_t> rgba) {
     ++t.version;
 }
 
+const std::vector<OverlayQuad>& Overlay::quads() const {
+    refresh();
+    return quads_;
+}
+
+void Overlay::refresh() const {
+    if (!stale_ || !filler_) return;
+    stale_ = false;
+    filler_();  // fills this overlay through the filler's own (non-const) way to it
+}
+
 const OverlayTexture* Overlay::texture(int id) const {
+    refresh();
     return id >= 1 && id <= int(textures_.size()) ? &textures_[size_t(id - 1)] : nullptr;
 }
 

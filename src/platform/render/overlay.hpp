@@ -1,7 +1,10 @@
 #pragma once
 // The 2D layer drawn over the 3D view. The UI fills it with quads every frame (pixels, origin at
 // the top left of the screen, in draw order); the renderer draws it and reads the textures.
+// The filling waits for the first read after invalidate(): a run without a window never reads
+// it, so it makes no sprites, glyphs or quads.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/core/math.hpp"
@@ -39,13 +42,25 @@ public:
     void updateTexture(int id, std::vector<std::uint8_t> rgba);
     [[nodiscard]] const OverlayTexture* texture(int id) const;
 
+    // What fills the overlay (clear, push, textures) when it is read after an invalidate.
+    void setFiller(std::function<void()> fill) { filler_ = std::move(fill); }
+    void invalidate() { stale_ = true; }
+
     void clear() { quads_.clear(); }
-    void push(const OverlayQuad& q) { quads_.push_back(q); }
-    [[nodiscard]] const std::vector<OverlayQuad>& quads() const { return quads_; }
+    // A quad pushed from outside the filler goes over what the filler draws, so that runs first.
+    void push(const OverlayQuad& q) {
+        refresh();
+        quads_.push_back(q);
+    }
+    [[nodiscard]] const std::vector<OverlayQuad>& quads() const;
 
 private:
+    void refresh() const;
+
     std::vector<OverlayTexture> textures_;
     std::vector<OverlayQuad> quads_;
+    std::function<void()> filler_;
+    mutable bool stale_ = false;
 };
 
 }  // namespace platform

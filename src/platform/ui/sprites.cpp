@@ -19,6 +19,12 @@ constexpr int kAtlas = 1024;
     return true;
 }();
 
+// Sprites with a drawing take the cells in order; one without shares the last cell drawn.
+Vec2 cellOrigin(int cell) {
+    const int perRow = kAtlas / kStride;
+    return {float((cell % perRow) * kStride + 1), float((cell / perRow) * kStride + 1)};
+}
+
 }  // namespace
 
 const SpriteAtlas& SpriteAtlas::builtin() {
@@ -26,33 +32,41 @@ const SpriteAtlas& SpriteAtlas::builtin() {
     return atlas;
 }
 
-SpriteAtlas::SpriteAtlas() : size_(kAtlas), rgba_(std::size_t(kAtlas) * kAtlas * 4, 0) {
-    const int perRow = kAtlas / kStride;
+SpriteAtlas::SpriteAtlas() : size_(kAtlas) {
     int cell = -1;
     for (const internal::SpriteDrawing& drawing : internal::spriteDrawings()) {
-        if (drawing.draw) {
-            ++cell;
-            internal::SpriteCell pixels(kCell);
-            drawing.draw(pixels);
-            const int ox = (cell % perRow) * kStride + 1, oy = (cell / perRow) * kStride + 1;
-            // The padding repeats the cell's edge, so filtering at a sprite's border never
-            // pulls in its neighbour or a transparent seam.
-            for (int y = -1; y <= kCell; ++y)
-                for (int x = -1; x <= kCell; ++x) {
-                    const Vec4& p = pixels.at(std::clamp(x, 0, kCell - 1), std::clamp(y, 0, kCell - 1));
-                    std::uint8_t* out = &rgba_[(std::size_t(oy + y) * kAtlas + std::size_t(ox + x)) * 4];
-                    for (int k = 0; k < 4; ++k) out[k] = std::uint8_t(std::lround(std::clamp(p[k], 0.0f, 1.0f) * 255));
-                }
-        }
-        const int ox = (cell % perRow) * kStride + 1, oy = (cell / perRow) * kStride + 1;
+        if (drawing.draw) ++cell;
+        const Vec2 origin = cellOrigin(cell);
         SpriteInfo info;
         info.name = drawing.name;
-        info.uvMin = Vec2(float(ox), float(oy)) / float(kAtlas);
-        info.uvMax = Vec2(float(ox + kCell), float(oy + kCell)) / float(kAtlas);
+        info.uvMin = origin / float(kAtlas);
+        info.uvMax = (origin + float(kCell)) / float(kAtlas);
         info.borderUv = drawing.borderUv;
         info.borderUnits = drawing.borderUnits;
         sprites_.push_back(std::move(info));
     }
+}
+
+const std::vector<std::uint8_t>& SpriteAtlas::rgba() const {
+    if (!rgba_.empty()) return rgba_;
+    rgba_.assign(std::size_t(kAtlas) * kAtlas * 4, 0);
+    int cell = -1;
+    for (const internal::SpriteDrawing& drawing : internal::spriteDrawings()) {
+        if (!drawing.draw) continue;
+        internal::SpriteCell pixels(kCell);
+        drawing.draw(pixels);
+        const Vec2 origin = cellOrigin(++cell);
+        const int ox = int(origin.x), oy = int(origin.y);
+        // The padding repeats the cell's edge, so filtering at a sprite's border never pulls in
+        // its neighbour or a transparent seam.
+        for (int y = -1; y <= kCell; ++y)
+            for (int x = -1; x <= kCell; ++x) {
+                const Vec4& p = pixels.at(std::clamp(x, 0, kCell - 1), std::clamp(y, 0, kCell - 1));
+                std::uint8_t* out = &rgba_[(std::size_t(oy + y) * kAtlas + std::size_t(ox + x)) * 4];
+                for (int k = 0; k < 4; ++k) out[k] = std::uint8_t(std::lround(std::clamp(p[k], 0.0f, 1.0f) * 255));
+            }
+    }
+    return rgba_;
 }
 
 const SpriteInfo* SpriteAtlas::find(std::string_view name) const {

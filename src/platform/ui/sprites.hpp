@@ -7,7 +7,8 @@
 //   tilt, sound_on, sound_off, music, trophy, car, cart, video, user, flag, lightning, shield,
 //   speed, info, gift
 // Icons are white (the coin is gold) so an Image's colour tints them. The names are registered
-// in the asset catalogue, so the scene loader rejects a misspelt one.
+// in the asset catalogue, so the scene loader rejects a misspelt one. Where each sprite lies is
+// known at once; the pixels are drawn only when first asked for (a run without a window never).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,13 +33,13 @@ public:
     [[nodiscard]] const SpriteInfo* find(std::string_view name) const;
     [[nodiscard]] const std::vector<SpriteInfo>& sprites() const { return sprites_; }
     [[nodiscard]] int size() const { return size_; }
-    [[nodiscard]] const std::vector<std::uint8_t>& rgba() const { return rgba_; }
+    [[nodiscard]] const std::vector<std::uint8_t>& rgba() const;
 
 private:
     SpriteAtlas();
     int size_ = 0;
     std::vector<SpriteInfo> sprites_;
-    std::vector<std::uint8_t> rgba_;
+    mutable std::vector<std::uint8_t> rgba_;
 };
 
 }  // namespace platform

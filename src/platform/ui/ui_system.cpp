@@ -25,6 +25,19 @@ SKYRAMP_MODULE(UiSystem)
 
 UiSystem& ui() { return *engine().module<UiSystem>(); }
 
+UiSystem::UiSystem(Engine& engine) : engine_(engine) {
+    // Painted when the overlay is read (the renderer, a screenshot, a test), from the scene as it
+    // is then: the objects of the last layout may be gone by the end of the frame.
+    if (Overlay* overlay = engine_.module<Overlay>()) overlay->setFiller([this] {
+        layout();
+        paint();
+    });
+}
+
+UiSystem::~UiSystem() {
+    if (Overlay* overlay = engine_.module<Overlay>()) overlay->setFiller(nullptr);
+}
+
 namespace {
 
 const UiRect kNoClip{{-1e30f, -1e30f}, {1e30f, 1e30f}};
@@ -60,14 +73,14 @@ UiRect screenBounds(const UiRect& local, const UiMatrix& m) {
 template <class T>
 T* enabledComponent(const GameObject& object) {
     for (const auto& c : object.components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled() && !t->destroying()) return t;
+        if (auto* t = componentAs<T>(c.get()); t && t->enabled() && !t->destroying()) return t;
     return nullptr;
 }
 
 template <class T, class F>
 void forEachEnabled(const GameObject& object, F&& f) {
     for (const auto& c : object.components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled() && !t->destroying()) f(*t);
+        if (auto* t = componentAs<T>(c.get()); t && t->enabled() && !t->destroying()) f(*t);
 }
 
 Vec2 screenCentre(const UiRect& local, const UiMatrix& m) { return Vec2(m * Vec3(local.center(), 1)); }
@@ -93,37 +106,54 @@ NodeParts partsOf(const GameObject& object) {
     NodeParts p;
     for (const auto& owned : object.components()) {
         Component* c = owned.get();
-        if (c->destroying() || dynamic_cast<Graphic*>(c)) continue;  // graphics are drawn, not laid out
-        if (auto* r = dynamic_cast<RectTransform*>(c)) {
+        if (c->destroying() || componentAs<Graphic>(c)) continue;  // graphics are drawn, not laid out
+        if (auto* r = componentAs<RectTransform>(c)) {
             if (!p.rect) p.rect = r;
         } else if (!c->enabled()) {
             continue;
-        } else if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
+        } else if (auto* g = componentAs<CanvasGroup>(c)) {
             p.alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
             p.blocks = p.blocks && g->blocksRaycasts;
-        } else if (auto* s = dynamic_cast<Selectable*>(c)) {
+        } else if (auto* s = componentAs<Selectable>(c)) {
             if (!p.selectable) p.selectable = s;
-            if (auto* bar = dynamic_cast<Scrollbar*>(s); bar && !p.scrollbar) p.scrollbar = bar;
-        } else if (auto* scroll = dynamic_cast<ScrollRect*>(c)) {
+            if (auto* bar = componentAs<Scrollbar>(s); bar && !p.scrollbar) p.scrollbar = bar;
+        } else if (auto* scroll = componentAs<ScrollRect>(c)) {
             if (!p.scroll) p.scroll = scroll;
-        } else if (dynamic_cast<RectMask*>(c)) {
+        } else if (componentAs<RectMask>(c)) {
             p.mask = true;
         }
     }
     return p;
 }
 
-// The canvases that lay out a screen of their own: on each path down from a root, the first
-// object with a Canvas (one inside another belongs to that one's layout). Only active objects
-// are visited, so a level's switched-off layouts cost nothing here.
-void collectTopCanvases(Transform& t, std::vector<Canvas*>& out) {
-    GameObject& object = t.gameObject();
-    if (!object.activeSelf()) return;
-    if (Canvas* canvas = object.getComponent<Canvas>()) {
-        if (canvas->enabled() && !canvas->destroying()) out.push_back(canvas);
-        return;
+// Where an object stands in a depth-first walk of the scene: the sibling indices from its root
+// down, compared as words are.
+std::vector<int> treePlace(const Transform& t) {
+    std::vector<int> place;
+    for (const Transform* at = &t; at; at = at->parent()) place.push_back(at->siblingIndex());
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+// The canvases that lay out a screen of their own, in the scene's depth-first order: the first
+// canvas on each path down from a root (one inside another belongs to that one's layout), on an
+// active object. The scene keeps its canvases by type, so this costs what the canvases are.
+std::vector<Canvas*> topCanvases(const Scene& scene) {
+    std::vector<Canvas*> top;
+    for (Canvas* canvas : scene.findObjectsOfType<Canvas>()) {
+        if (!canvas->enabled()) continue;
+        bool inner = false;
+        for (const Transform* t = canvas->transform().parent(); t && !inner; t = t->parent())
+            inner = t->gameObject().getComponent<Canvas>() != nullptr;
+        if (!inner) top.push_back(canvas);
     }
-    for (Transform* child : t.children()) collectTopCanvases(*child, out);
+    if (top.size() > 1) {
+        std::vector<std::pair<std::vector<int>, Canvas*>> placed;
+        for (Canvas* c : top) placed.emplace_back(treePlace(c->transform()), c);
+        std::sort(placed.begin(), placed.end());
+        for (size_t i = 0; i < top.size(); ++i) top[i] = placed[i].second;
+    }
+    return top;
 }
 
 }  // namespace
@@ -132,8 +162,7 @@ void collectTopCanvases(Transform& t, std::vector<Canvas*>& out) {
 
 void UiSystem::layout() {
     nodes_.clear();
-    std::vector<Canvas*> roots;
-    for (Transform* root : engine_.scene().roots()) collectTopCanvases(*root, roots);
+    std::vector<Canvas*> roots = topCanvases(engine_.scene());
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     const ScreenSize screen = screenSize();
     for (Canvas* canvas : roots) {
@@ -242,7 +271,7 @@ void UiSystem::beginFrame() {
 
 void UiSystem::afterLateUpdate() {
     layout();
-    paint();
+    if (Overlay* overlay = engine_.module<Overlay>()) overlay->invalidate();
 }
 
 void UiSystem::paint() {
@@ -273,8 +302,8 @@ void UiSystem::paintNodes(UiPainter& painter) {
         forEachEnabled<Graphic>(*n.object, [&](const Graphic& g) {
             PaintState state{n.toScreen, n.clip, multiply(g.color, n.tint)};
             state.color.a *= n.alpha;
-            if (const auto* image = dynamic_cast<const Image*>(&g)) painter.image(*image, n.local, state);
-            else if (const auto* text = dynamic_cast<const Text*>(&g)) painter.text(*text, n.local, state);
+            if (const auto* image = componentAs<Image>(&g)) painter.image(*image, n.local, state);
+            else if (const auto* text = componentAs<Text>(&g)) painter.text(*text, n.local, state);
         });
         if (ring && &ring->gameObject() == n.object) {
             constexpr float kOut = 10;
@@ -299,7 +328,7 @@ UiSystem::Hit UiSystem::hit(Vec2 position) {
         for (Transform* t = &n.object->transform(); t; t = t->parent()) {
             GameObject& o = t->gameObject();
             if (!h.selectable && !h.scroll) h.selectable = enabledComponent<Selectable>(o);
-            if (!h.scroll && !dynamic_cast<Scrollbar*>(h.selectable)) h.scroll = enabledComponent<ScrollRect>(o);
+            if (!h.scroll && !componentAs<Scrollbar>(h.selectable)) h.scroll = enabledComponent<ScrollRect>(o);
             if (o.getComponent<Canvas>()) break;
         }
         return h;
@@ -329,7 +358,7 @@ void UiSystem::pointerDown(int pointer, Vec2 position) {
     if (h.selectable && h.selectable->isInteractable()) {
         p.selectable.reset(h.selectable);
         h.selectable->pointerDown();
-        if (auto* bar = dynamic_cast<Scrollbar*>(h.selectable)) bar->dragTo(position);
+        if (auto* bar = componentAs<Scrollbar>(h.selectable)) bar->dragTo(position);
     }
     if (Press* old = presses_.count(pointer) ? &presses_[pointer] : nullptr; old && old->selectable)
         old->selectable->pointerUp();
@@ -343,7 +372,7 @@ void UiSystem::pointerMove(int pointer, Vec2 position) {
     const Vec2 delta = position - p.last;
     p.last = position;
     layout();
-    if (auto* bar = dynamic_cast<Scrollbar*>(p.selectable.get())) {
+    if (auto* bar = componentAs<Scrollbar>(p.selectable.get())) {
         bar->dragTo(position);
         return;
     }
@@ -383,7 +412,7 @@ std::vector<Selectable*> UiSystem::reachableSelectables() {
     std::vector<Selectable*> out;
     for (const Node& n : nodes_) {
         Selectable* s = enabledComponent<Selectable>(*n.object);
-        if (!s || !s->navigable || !s->isInteractable() || dynamic_cast<Scrollbar*>(s)) continue;
+        if (!s || !s->navigable || !s->isInteractable() || componentAs<Scrollbar>(s)) continue;
         // Reachable means a press on its centre would land on it (nothing covers it).
         if (hit(screenCentre(n.local, n.toScreen)).selectable == s) out.push_back(s);
     }

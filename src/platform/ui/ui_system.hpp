@@ -32,7 +32,8 @@ public:
     enum class Direction { Up, Down, Left, Right };
     static constexpr float kDragThreshold = 12;  // pixels before a press becomes a drag
 
-    explicit UiSystem(Engine& engine) : engine_(engine) {}
+    explicit UiSystem(Engine& engine);
+    ~UiSystem() override;
 
     // Reads this frame's touches (the mouse is one too), keys and controller buttons.
     void beginFrame() override;
