@@ -79,7 +79,10 @@ int runApp(const Options& options) {
     }
     int exitCode = driver.run(*launch.engine, launch.manualClock);
     RunResult result = collectRunResult();  // while the scene still stands
-    if (const Autopilot* autopilot = driver.autopilot()) result.autopilot = autopilot->report();
+    if (const Autopilot* autopilot = driver.autopilot()) {
+        result.autopilot = autopilot->report();
+        result.clockLowest = autopilot->clockLowest();
+    }
     // Progress that did not reach the disk fails a headless run: automation must know.
     if (!saveProgress(*launch.engine, result) && options.headless && exitCode == 0) exitCode = 2;
     if (!reportResult(options, result) && exitCode == 0) exitCode = 2;

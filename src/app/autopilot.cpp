@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frontend/mm_controller.hpp"
+#include "level/game_manager_script.hpp"
 #include "level/racing_line.hpp"
 #include "progress/level_number.hpp"
 #include "progress/stored_keys.hpp"
@@ -93,6 +94,7 @@ void Autopilot::beforeFrame() {
         car_ = controls_ ? controls_->drivenVehicle() : nullptr;
         if (!car_) return stop("no car under the driving controls", false);
         driver_.emplace(std::move(*line));
+        gm_ = platform::findObjectOfType<game::GameManagerScript>();
         headwayAt_ = platform::time().time;
     }
     if (driver_ && !platform::paused() && platform::time().timeScale > 0) drive();
@@ -135,6 +137,7 @@ void Autopilot::startLevel(game::UIController& level) {
     leaving_ = false;
     bestProgress_ = 0;
     nextTraceAt_ = 0;
+    clockLowest_.reset();
 }
 
 void Autopilot::drive() {
@@ -142,6 +145,8 @@ void Autopilot::drive() {
     platform::VehicleController* car = car_.get();
     if (!controls || !car) return stop("the car or its controls went away", false);
     driver_->drive(*car, *controls, platform::time().deltaTime);
+    if (const game::GameManagerScript* gm = gm_.get(); gm && gm->timerBar && gm->timerBar->activeSelf())
+        clockLowest_ = std::min(clockLowest_.value_or(gm->Level_clockTime), gm->Level_clockTime);
 
     const LineTracker& line = driver_->line();
     // A line a second, for whoever tunes a course: --log-level debug prints them.

@@ -22,6 +22,7 @@
 #include "platform/core/object.hpp"
 
 namespace game {
+class GameManagerScript;
 class UIController;
 }
 
@@ -46,6 +47,9 @@ public:
     [[nodiscard]] bool succeeded() const { return succeeded_; }
     // How the drive went, one line: how far along the line it got, why it stopped.
     [[nodiscard]] std::string report() const;
+    // The least time the level's countdown showed while it drove (none where no countdown ran):
+    // how close a good run comes to running out, the figure a course's allowance is tuned on.
+    [[nodiscard]] std::optional<float> clockLowest() const { return clockLowest_; }
 
 private:
     // In the menu: Play, the car, the mode of the stored level, the level, with the real buttons.
@@ -66,6 +70,8 @@ private:
     std::optional<LineDriver> driver_;         // from the first frame the player has control
     platform::Ref<platform::DrivingControls> controls_;
     platform::Ref<platform::VehicleController> car_;
+    platform::Ref<game::GameManagerScript> gm_;  // the level's run controller, for its countdown
+    std::optional<float> clockLowest_;
     double panelSeen_ = -1;                    // real time the end panel came up
     double pressedAt_ = -1;                    // real time of the last button pressed
     bool leaving_ = false;                     // "Next" pressed: the next level is loading

@@ -64,6 +64,7 @@ std::string toJson(const RunResult& r) {
         {"progressSaved", r.progressSaved},
     };
     if (!r.autopilot.empty()) out["autopilot"] = r.autopilot;
+    if (r.clockLowest) out["clockLowest"] = *r.clockLowest;
     // Text from the game (names, stored strings) may not be valid UTF-8: replace, never throw.
     return out.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
@@ -78,6 +79,10 @@ std::string summaryLine(const RunResult& r) {
     if (r.clockLeft) {
         std::snprintf(seconds, sizeof seconds, "%.1f s", *r.clockLeft);
         line += std::string(", clock ") + seconds;
+        if (r.clockLowest) {
+            std::snprintf(seconds, sizeof seconds, "%.1f s", *r.clockLowest);
+            line += std::string(" (least ") + seconds + ")";
+        }
     }
     if (!r.autopilot.empty()) line += ", autopilot: " + r.autopilot;
     if (!r.progressSaved) line += ", progress NOT saved";

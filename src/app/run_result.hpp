@@ -25,6 +25,7 @@ struct RunResult {
     std::vector<platform::AnalyticsEvent> events;
     std::vector<platform::AdCall> adCalls;  // the ad service's record, in order
     std::string autopilot;             // the autopilot's account of its drive; empty without it
+    std::optional<float> clockLowest;  // the least the countdown showed while the autopilot drove
     bool progressSaved = true;         // every store write of the run reached the disk
 };
 
@@ -32,7 +33,7 @@ struct RunResult {
 [[nodiscard]] RunResult collectRunResult();
 
 [[nodiscard]] std::string toJson(const RunResult& result);
-// "result: level 61 complete, 52.3 s, coins 0, health 100, clock 6.2 s" (no newline).
+// "result: level 61 complete, 52.3 s, coins 0, health 100, clock 6.2 s (least 3.1 s)" (no newline).
 [[nodiscard]] std::string summaryLine(const RunResult& result);
 
 }  // namespace app

@@ -29,7 +29,9 @@ TEST_P(Autopilot, CompletesTheLevelAndStoresTheProgress) {
     const double seconds = r.at("gameSeconds");
     std::printf("level %d, car %d: %s in %.1f s of game time, %d coins (%d)", level, car,
                 r.at("outcome").get<std::string>().c_str(), seconds, coins / 10, coins);
-    if (!r.at("clockLeft").is_null()) std::printf(", %.1f s left on the clock", r.at("clockLeft").get<double>());
+    if (!r.at("clockLeft").is_null())
+        std::printf(", %.1f s left on the clock (%.1f at the least)", r.at("clockLeft").get<double>(),
+                    r.at("clockLowest").get<double>());
     std::printf("\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     ASSERT_EQ(r.at("outcome"), "complete") << run.out;
@@ -43,10 +45,11 @@ TEST_P(Autopilot, CompletesTheLevelAndStoresTheProgress) {
         EXPECT_GT(coins, 0) << "a mode-2 course has coins on its line";
     }
     if (level > 60) {
-        // The course's allowance is tight enough to matter and leaves a good run a few seconds.
-        const double left = r.at("clockLeft");
-        EXPECT_GE(left, 2) << "too tight for a good run";
-        EXPECT_LE(left, 16) << "the clock hardly matters";
+        // The course's allowance is tight enough to matter and leaves a good run a few seconds
+        // at its closest to running out (before a clock, or at the finish).
+        const double closest = r.at("clockLowest");
+        EXPECT_GE(closest, 2) << "too tight for a good run";
+        EXPECT_LE(closest, 14) << "the clock hardly matters";
     }
 }
 

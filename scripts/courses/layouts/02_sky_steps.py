@@ -1,6 +1,6 @@
 """Levels 2, 32, 62: three climbs to a tower, a walled bridge and a long drop jump."""
 TITLE = "Sky Steps"
-CLOCK_TIME = 21  # seconds on mode 3's countdown
+CLOCK_TIME = 22  # seconds on mode 3's countdown
 
 
 def build(c):

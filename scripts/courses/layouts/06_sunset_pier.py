@@ -1,7 +1,7 @@
 """Levels 6, 36, 66: the first bends without a wall, a right-angle out and a right-angle back,
 with a hop over the water between them."""
 TITLE = "Sunset Pier"
-CLOCK_TIME = 22  # seconds on mode 3's countdown
+CLOCK_TIME = 25  # seconds on mode 3's countdown
 
 
 def build(c):

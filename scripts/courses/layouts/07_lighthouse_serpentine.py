@@ -1,7 +1,7 @@
 """Levels 7, 37, 67: a serpentine of two walled hairpins, out along the pier, back, and out again
 higher up."""
 TITLE = "Lighthouse Serpentine"
-CLOCK_TIME = 28  # seconds on mode 3's countdown
+CLOCK_TIME = 30  # seconds on mode 3's countdown
 
 
 def build(c):

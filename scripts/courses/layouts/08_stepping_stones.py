@@ -1,6 +1,6 @@
 """Levels 8, 38, 68: hops from one square platform to the next, with a bend on the way."""
 TITLE = "Stepping Stones"
-CLOCK_TIME = 28  # seconds on mode 3's countdown
+CLOCK_TIME = 30  # seconds on mode 3's countdown
 
 
 def build(c):

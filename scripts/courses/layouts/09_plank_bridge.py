@@ -1,7 +1,7 @@
 """Levels 9, 39, 69: narrow boards over the lake, a walled one first, then open planks with a
 gentle S between hurdles."""
 TITLE = "Plank Bridge"
-CLOCK_TIME = 24  # seconds on mode 3's countdown
+CLOCK_TIME = 26  # seconds on mode 3's countdown
 
 
 def build(c):

@@ -1,7 +1,7 @@
 """Levels 10, 40, 70: up a quarry face in three climbs with a right-angle between each, then down
 in steps and off the top of the last one."""
 TITLE = "Quarry Climb"
-CLOCK_TIME = 29  # seconds on mode 3's countdown
+CLOCK_TIME = 31  # seconds on mode 3's countdown
 
 
 def build(c):

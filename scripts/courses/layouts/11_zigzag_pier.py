@@ -1,7 +1,7 @@
 """Levels 11, 41, 71: a zigzag of sharp bends, left and right, barrels waiting on the outside of
 each."""
 TITLE = "Zigzag Pier"
-CLOCK_TIME = 33  # seconds on mode 3's countdown
+CLOCK_TIME = 34  # seconds on mode 3's countdown
 
 
 def build(c):

@@ -1,7 +1,7 @@
 """Levels 12, 42, 72: a long halfpipe with coins high on its banks, a bend, and a second halfpipe
 out over the lake."""
 TITLE = "Halfpipe Alley"
-CLOCK_TIME = 23  # seconds on mode 3's countdown
+CLOCK_TIME = 25  # seconds on mode 3's countdown
 
 
 def build(c):

@@ -1,7 +1,7 @@
 """Levels 13, 43, 73: bridge sections that slide into the road as the car comes, a gate, and the
 high camera over a narrow stretch."""
 TITLE = "Drawbridge"
-CLOCK_TIME = 14  # seconds on mode 3's countdown
+CLOCK_TIME = 17  # seconds on mode 3's countdown
 
 
 def build(c):

@@ -1,7 +1,7 @@
 """Levels 14, 44, 74: a run-up along the pier to the longest leap yet, watched from the side,
 then brake hard for the bend beyond it."""
 TITLE = "Long Leap"
-CLOCK_TIME = 25  # seconds on mode 3's countdown
+CLOCK_TIME = 26  # seconds on mode 3's countdown
 
 
 def build(c):

@@ -1,7 +1,7 @@
 """Levels 15, 45, 75: round and up a tower, a climb on each side of it, and a leap off the top
 back down to the lake's level."""
 TITLE = "Spiral Tower"
-CLOCK_TIME = 36  # seconds on mode 3's countdown
+CLOCK_TIME = 38  # seconds on mode 3's countdown
 
 
 def build(c):

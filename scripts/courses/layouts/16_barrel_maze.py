@@ -1,7 +1,7 @@
 """Levels 16, 46, 76: a broad walled square of barriers and barrels to weave through, then a
 bend and a second maze on the far side of a jump."""
 TITLE = "Barrel Maze"
-CLOCK_TIME = 28  # seconds on mode 3's countdown
+CLOCK_TIME = 29  # seconds on mode 3's countdown
 
 
 def build(c):

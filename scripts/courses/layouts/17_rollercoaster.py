@@ -1,6 +1,6 @@
 """Levels 17, 47, 77: a rhythm of short hops, up and down, through a pair of sweeping bends."""
 TITLE = "Rollercoaster"
-CLOCK_TIME = 29  # seconds on mode 3's countdown
+CLOCK_TIME = 31  # seconds on mode 3's countdown
 
 
 def build(c):

@@ -1,7 +1,7 @@
 """Levels 18, 48, 78: a fast straight into a narrow walled canal of tight bends: brake, or meet
 the wall; then a second canal whose walls are gone."""
 TITLE = "Canal Chicane"
-CLOCK_TIME = 39  # seconds on mode 3's countdown
+CLOCK_TIME = 41  # seconds on mode 3's countdown
 
 
 def build(c):

@@ -2,7 +2,7 @@
 road and give chase; lead them off the bends into the water, or over the barrels, and the level
 is won before the finish."""
 TITLE = "Marsh Ambush"
-CLOCK_TIME = 30  # seconds on mode 3's countdown
+CLOCK_TIME = 33  # seconds on mode 3's countdown
 
 
 def build(c):

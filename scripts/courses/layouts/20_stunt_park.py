@@ -1,7 +1,7 @@
 """Levels 20, 50, 80: a park of stunt pieces: a quarter-pipe bowl, kickers onto platforms, a long
 halfpipe and a big leap to finish."""
 TITLE = "Stunt Park"
-CLOCK_TIME = 30  # seconds on mode 3's countdown
+CLOCK_TIME = 31  # seconds on mode 3's countdown
 
 
 def build(c):

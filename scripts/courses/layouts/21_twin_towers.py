@@ -1,7 +1,7 @@
 """Levels 21, 51, 81: up one tower, across a narrow walkway high over the water to the second,
 round it, and a drop jump from the top."""
 TITLE = "Twin Towers"
-CLOCK_TIME = 31  # seconds on mode 3's countdown
+CLOCK_TIME = 32  # seconds on mode 3's countdown
 
 
 def build(c):

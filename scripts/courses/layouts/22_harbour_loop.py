@@ -1,7 +1,7 @@
 """Levels 22, 52, 82: a loop round the harbour that climbs as it goes and crosses high over its
 own start, then runs home beside it."""
 TITLE = "Harbour Loop"
-CLOCK_TIME = 42  # seconds on mode 3's countdown
+CLOCK_TIME = 43  # seconds on mode 3's countdown
 
 
 def build(c):

@@ -1,7 +1,7 @@
 """Levels 23, 53, 83: narrow ledges with bends and no walls, a jump onto a ledge just wide enough,
 and a gate at the top."""
 TITLE = "Cliff Ledges"
-CLOCK_TIME = 32  # seconds on mode 3's countdown
+CLOCK_TIME = 33  # seconds on mode 3's countdown
 
 
 def build(c):

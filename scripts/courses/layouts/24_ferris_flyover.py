@@ -1,7 +1,7 @@
 """Levels 24, 54, 84: a figure of eight: out, round a long bend, over its own road on a high
 flyover, and round again underneath it."""
 TITLE = "Flyover"
-CLOCK_TIME = 40  # seconds on mode 3's countdown
+CLOCK_TIME = 41  # seconds on mode 3's countdown
 
 
 def build(c):

@@ -1,7 +1,7 @@
 """Levels 25, 55, 85: through a string of gates on a narrow road, over decks that slide in late,
 with hurdles between."""
 TITLE = "Gatehouse"
-CLOCK_TIME = 22  # seconds on mode 3's countdown
+CLOCK_TIME = 24  # seconds on mode 3's countdown
 
 
 def build(c):

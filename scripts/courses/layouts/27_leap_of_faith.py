@@ -1,7 +1,7 @@
 """Levels 27, 57, 87: three big leaps in a row, each onto a short landing before a bend, held
 level in the air with the tilt."""
 TITLE = "Leap of Faith"
-CLOCK_TIME = 33  # seconds on mode 3's countdown
+CLOCK_TIME = 34  # seconds on mode 3's countdown
 
 
 def build(c):

@@ -1,7 +1,7 @@
 """Levels 30, 60, 90: the grand final: a hairpin, a narrow walkway, a sliding deck, a halfpipe,
 a flyover and the biggest leap of all."""
 TITLE = "Grand Final"
-CLOCK_TIME = 48  # seconds on mode 3's countdown
+CLOCK_TIME = 47  # seconds on mode 3's countdown
 
 
 def build(c):
