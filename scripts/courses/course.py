@@ -31,10 +31,18 @@ TIME_ARCH = "prefabs/time_arch.json"
 CAMERA_ZONE = "prefabs/camera_zone.json"
 ENEMY = "prefabs/enemy_car.json"
 RADAR = "prefabs/enemy_radar.json"
+AIRCRAFT = "prefabs/aircraft.json"
+RUNWAY = "prefabs/runway.json"
+DECOY = "prefabs/false_runway.json"
+BRIEFING = "prefabs/brief_point.json"
 CAMERA_VIEWS = ("sidePose", "CameraOnDepth", "CameraOnHight")  # the run controller's camera switches
 FINISH_ROOM = 40   # metres from the finish to the catch wall: a car doing 70 stops in them
 GATE_WIDTH = 10    # the swinging gate spans 10 m
 DECK_THICKNESS = 1.0
+AIRCRAFT_DOOR = 7.5  # metres left of the aircraft's middle: its boarding pad, where the car stops
+STAND_AHEAD = 40     # metres from the start of the strip to the parked aircraft
+STRIP_LENGTH, STRIP_WIDTH = 280, 40
+RUNWAY_LENGTH, RUNWAY_WIDTH = 320, 26
 PICKUP_HEIGHT = 1.1  # above the surface: where the car's body passes
 MIN_DECK_HEIGHT = 3.0  # over the water: a car on a lower deck would touch its crash zone
 CHECKPOINT_LIFT = 0.2  # a car put back at a checkpoint starts just above the deck
@@ -156,15 +164,17 @@ class Course:
             raise CourseError(f"layout {self.place}: {what} at ({self.pose.x:.0f}, {self.pose.z:.0f}) is "
                               f"{self.h:.1f} m up, in reach of the water (at least {MIN_DECK_HEIGHT} m)")
 
-    def pillars(self, pose, length, width):
-        if self.h <= 2:
+    def pillars(self, pose, length, width, height=None):
+        """Columns under a deck `length` by `width` whose surface is `height` up (the road's)."""
+        height = self.h if height is None else height
+        if height <= 2:
             return
         n = max(1, int(length // 14))
         for i in range(n):
             for side in (-1, 1):
                 self.put(self.track, pieces.path("pillar"), pose.moved((i + 0.5) * length / n - length / 2,
-                         side * (width / 2 - 1.2)), self.h - DECK_THICKNESS, "Pillar",
-                         (1.2, self.h - DECK_THICKNESS, 1.2))
+                         side * (width / 2 - 1.2)), height - DECK_THICKNESS, "Pillar",
+                         (1.2, height - DECK_THICKNESS, 1.2))
 
     # -- road pieces
     def road(self, length, speed, width=16):
@@ -319,6 +329,48 @@ class Course:
             zc, yc = points[len(points) // 2]
             p = self.pose.moved(zc)
             self.clocks.append((p.x, yc + 0.2, p.z))
+
+    def airfield(self, flight, cruise=22, decoy=-150, runway_height=4.0):
+        """The end of an aircraft course: a wide strip with the aircraft parked on it beside the
+        road, whose boarding pad the road leads to (the car crawls onto it and the driver climbs
+        aboard), the flight along +z over the lake through the briefing, and the runway `flight`
+        metres past the strip with a decoy `decoy` metres to its side. Standing still on the
+        runway long enough wins the level; setting down on the decoy fails it. The aircraft's own
+        line climbs to `cruise` metres over the strip and comes down to the runway's near end."""
+        if abs(self.pose.heading % 360) > 1e-6:
+            raise CourseError(f"layout {self.place}: an airfield on a road heading {self.pose.heading:.0f} "
+                              "degrees; the aircraft and its runways face +z")
+        self.need_height("an airfield")
+        self.begin_piece()
+        # The road carries on along the strip's left edge; the aircraft stands right of it.
+        middle = self.pose.moved(STRIP_LENGTH / 2, STRIP_WIDTH / 2 - ROAD_WIDTH / 2)
+        self.put(self.track, pieces.path("platform"), middle, self.h, "Strip",
+                 (STRIP_WIDTH, DECK_THICKNESS, STRIP_LENGTH))
+        self.pillars(middle, STRIP_LENGTH, STRIP_WIDTH)
+        # The car's line ends at a crawl on the pad: slow enough there, the driver boards.
+        self.waypoint(0, 45)
+        self.waypoint(STAND_AHEAD - 2, 8)
+        stand = self.pose.moved(STAND_AHEAD, AIRCRAFT_DOOR)
+        runway = stand.moved(STRIP_LENGTH - STAND_AHEAD + flight)
+        for name, prefab, at in (("Runway", RUNWAY, runway), ("Decoy", DECOY, runway.moved(0, decoy))):
+            self.put(self.track, prefab, at, runway_height, name, name=name, extra={"id": f"{self.key}{name}"})
+            self.visited.append(at.at(RUNWAY_LENGTH))
+            self.pillars(at.moved(RUNWAY_LENGTH / 2), RUNWAY_LENGTH, RUNWAY_WIDTH, runway_height)
+        to_runway = runway.z - stand.z
+        self.put(self.events, BRIEFING, stand.moved(to_runway / 2), 0, "BriefPoint")
+        # The flight, in the stand's own space (the aircraft's place on the ground): the roll,
+        # the climb, the cruise, the way down to the runway's near end and a stop along it.
+        ground = runway_height - self.h
+        flight_line = [(0, 0, 160), (0, 60, 160), (cruise, 300, 160), (cruise, to_runway - 260, 150),
+                       (ground, to_runway + 30, 95), (ground, to_runway + 200, 0)]
+        self.put(self.hazards, AIRCRAFT, stand, self.h, "AircraftStand", name="AircraftStand", extra={
+            "components": [{"type": "RacingLine", "flown": True,
+                            "points": [[0, r(y), r(z)] for y, z, _ in flight_line],
+                            "speeds": [v for _, _, v in flight_line], "tilts": [0] * len(flight_line)}],
+            "overrides": {"Aircraft": {"components": [{"type": "PlaneCollisions",
+                                                        "FalseRadarpoint": f"#{self.key}Decoy/Marker",
+                                                        "RunwayRadarObject": f"#{self.key}Runway/Marker"}]}}})
+        self.pose = self.pose.moved(STRIP_LENGTH)
 
     # -- things on the last straight piece
     def coin_row(self, dz0, dz1, n, x=0.0):

@@ -6,6 +6,7 @@
 
 #include "frontend/mm_controller.hpp"
 #include "level/game_manager_script.hpp"
+#include "level/level.hpp"
 #include "level/racing_line.hpp"
 #include "progress/level_number.hpp"
 #include "progress/stored_keys.hpp"
@@ -41,13 +42,19 @@ std::string pathOf(const platform::GameObject& object) {
     return path;
 }
 
-// The active layout's racing line in world space.
-std::optional<LineTracker> findLine() {
-    const auto* line = platform::findObjectOfType<game::RacingLine>();
+// The racing line for a vehicle, in world space: its own (on it or on what it stands in, as an
+// aircraft's flight), else the active layout's.
+std::optional<LineTracker> findLine(const platform::VehicleController& vehicle) {
+    const game::RacingLine* line = nullptr;
+    for (const platform::Transform* t = &vehicle.transform(); t && !line; t = t->parent())
+        line = t->gameObject().getComponent<game::RacingLine>();
+    if (!line)
+        if (const auto* layout = platform::findObjectOfType<game::Level>())
+            line = layout->gameObject().getComponent<game::RacingLine>();
     if (!line || line->count() < 2) return std::nullopt;
     std::vector<LinePoint> points;
     for (int i = 0; i < line->count(); ++i) points.push_back({line->worldPoint(i), line->speedAt(i), line->tiltAt(i)});
-    return LineTracker(std::move(points));
+    return LineTracker(std::move(points), line->flown);
 }
 
 }  // namespace
@@ -88,14 +95,11 @@ void Autopilot::beforeFrame() {
         }
     // The intro hands over by showing the in-game controls; the tutorial and pauses freeze time.
     if (!driver_ && shown(level->InGameUI)) {
-        std::optional<LineTracker> line = findLine();
-        if (!line) return stop("this layout has no racing line", false);
         controls_ = platform::findObjectOfType<platform::DrivingControls>();
-        car_ = controls_ ? controls_->drivenVehicle() : nullptr;
-        if (!car_) return stop("no car under the driving controls", false);
-        driver_.emplace(std::move(*line));
+        platform::VehicleController* car = controls_ ? controls_->drivenVehicle() : nullptr;
+        if (!car) return stop("no car under the driving controls", false);
         gm_ = platform::findObjectOfType<game::GameManagerScript>();
-        headwayAt_ = platform::time().time;
+        if (!takeOver(*car)) return;
     }
     if (driver_ && !platform::paused() && platform::time().timeScale > 0) drive();
 }
@@ -140,10 +144,26 @@ void Autopilot::startLevel(game::UIController& level) {
     clockLowest_.reset();
 }
 
+bool Autopilot::takeOver(platform::VehicleController& vehicle) {
+    std::optional<LineTracker> line = findLine(vehicle);
+    if (!line) {
+        stop("no racing line for " + vehicle.gameObject().name(), false);
+        return false;
+    }
+    car_.reset(&vehicle);
+    driver_.emplace(std::move(*line));
+    bestProgress_ = 0;
+    headwayAt_ = platform::time().time;
+    return true;
+}
+
 void Autopilot::drive() {
     platform::DrivingControls* controls = controls_.get();
+    if (!controls || !car_) return stop("the car or its controls went away", false);
+    // The controls moved on to another vehicle (the driver boarded an aircraft): drive that.
+    if (platform::VehicleController* now = controls->drivenVehicle(); now && now != car_.get() && !takeOver(*now))
+        return;
     platform::VehicleController* car = car_.get();
-    if (!controls || !car) return stop("the car or its controls went away", false);
     driver_->drive(*car, *controls, platform::time().deltaTime);
     if (const game::GameManagerScript* gm = gm_.get(); gm && gm->timerBar && gm->timerBar->activeSelf())
         clockLowest_ = std::min(clockLowest_.value_or(gm->Level_clockTime), gm->Level_clockTime);

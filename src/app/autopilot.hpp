@@ -4,7 +4,8 @@
 // buttons; in the level scene it presses "Ok" on a start or brief panel that is up, waits out
 // the intro and the tutorial,
 // drives the chosen car along the layout's racing line through the on-screen driving controls
-// (no teleporting, no help from the physics) and, once the level-complete panel has been up a
+// (no teleporting, no help from the physics), and any vehicle the controls move on to (an
+// aircraft boarded on the way) along that vehicle's own line, and, once the level-complete panel has been up a
 // moment, presses its "Next" while it has levels left to play, or stops. It closes an
 // interstitial once its close button is up, watches a rewarded video to its end and takes the
 // revive offer's video after a second crash past a checkpoint. A failed level, a car
@@ -14,7 +15,7 @@
 // It relies on the level scene's panel controller for the panels, on the buttons' names ("Ok"
 // on the start and brief panels, "Next" on the level-complete panel, "Offer/Watch" on the revive
 // offer, the menu's screen buttons), on the house ads' close button and on the RacingLine of the
-// active layout.
+// active layout (or of the vehicle taken over).
 #include <optional>
 #include <string>
 
@@ -62,6 +63,8 @@ private:
     bool press(const std::string& path);
     bool pressButton(platform::GameObject& panel, const char* buttonName);
     void onEndPanel(bool complete);
+    // Drives `vehicle` along its racing line from here on; false (and stopped) without one.
+    bool takeOver(platform::VehicleController& vehicle);
     void drive();
     void stop(std::string why, bool success);
 

@@ -7,6 +7,7 @@
 #include "platform/driving/driving_controls.hpp"
 #include "platform/driving/vehicle_controller.hpp"
 #include "platform/driving/wheel.hpp"
+#include "platform/physics/rigidbody.hpp"
 
 namespace app {
 
@@ -26,6 +27,14 @@ constexpr float kBackOffTime = 1.5f;     // seconds reversing with the wheels tu
 constexpr float kTiltAttitude = 40;     // degrees nose down that a line tilt of 1 asks for in the air
 constexpr float kTiltPerDegree = 1.0f / 15;  // tilt held per degree off that attitude...
 constexpr float kTiltPerDegreeRate = 0.043f; // ...and per degree a second it is turning away (damping)
+// Flying: the nose is raised a degree per metre the line lies above a point this far ahead, less
+// per m/s already climbing, within a gentle climb and dive.
+constexpr float kHeightLookAhead = 40;
+constexpr float kPitchPerMetre = 1;
+constexpr float kPitchPerClimb = 1.5f;
+constexpr float kMostClimb = 12;  // degrees, nose up
+constexpr float kMostDive = 6;    // degrees, nose down: a gentle touch-down
+constexpr float kFlightTiltPerDegree = 0.25f;  // an aircraft's nose follows the stick, with no swing to damp
 
 bool anyWheelGrounded(const platform::VehicleController& car) {
     for (const platform::Wheel* w : car.wheels())
@@ -52,7 +61,8 @@ void LineDriver::drive(const platform::VehicleController& car, platform::Driving
     const float target = line_.finished() ? 0 : line_.targetSpeed(kBraking);
 
     float steer = steering(car);
-    Pedals p = pedals(forwardKmh, target, grounded, dt);
+    // An aircraft's engine pulls in the air too: its steady-speed gas builds there as well.
+    Pedals p = pedals(forwardKmh, target, grounded || line_.flown(), dt);
     if (backingOff_ > 0) {
         backingOff_ -= dt;
         p = {0, 1};  // a brake held at a standstill is reverse
@@ -72,7 +82,7 @@ void LineDriver::drive(const platform::VehicleController& car, platform::Driving
     const float pitchRate = dt > 0 && grounded == wasGrounded_ ? (pitch - lastPitch_) / dt : 0;
     lastPitch_ = pitch;
     wasGrounded_ = grounded;
-    const float tiltValue = grounded ? 0 : tilt(pitch, pitchRate);
+    const float tiltValue = line_.flown() ? flightTilt(car, pitch) : grounded ? 0 : tilt(pitch, pitchRate);
     controls.setGas(p.gas);
     controls.setBrake(p.brake);
     controls.setSteerRight(std::max(0.0f, steer));
@@ -106,9 +116,9 @@ float LineDriver::steering(const platform::VehicleController& car) const {
     return std::clamp(wheelAngle / std::max(1.0f, lock), -1.0f, 1.0f);
 }
 
-LineDriver::Pedals LineDriver::pedals(float forwardKmh, float targetKmh, bool grounded, float dt) {
+LineDriver::Pedals LineDriver::pedals(float forwardKmh, float targetKmh, bool driving, float dt) {
     const float error = targetKmh - forwardKmh;
-    if (grounded) speedIntegral_ = std::clamp(speedIntegral_ + kHoldGain * error * dt, 0.0f, kMaxHold);
+    if (driving) speedIntegral_ = std::clamp(speedIntegral_ + kHoldGain * error * dt, 0.0f, kMaxHold);
     Pedals p;
     p.gas = std::clamp(kGasGain * error + speedIntegral_, 0.0f, 1.0f);
     // No brake near a standstill (under 1 m/s a held brake is reverse): the car's own
@@ -130,6 +140,16 @@ float LineDriver::pitchUp(const platform::VehicleController& car) {
 float LineDriver::tilt(float pitch, float pitchRate) const {
     const float wanted = -line_.behind().tilt * kTiltAttitude;
     return std::clamp((pitch - wanted) * kTiltPerDegree + pitchRate * kTiltPerDegreeRate, -1.0f, 1.0f);
+}
+
+// Climbs or sinks towards the line's height a little way ahead, easing the nose back as the climb
+// or sink comes up to what closing that height needs.
+float LineDriver::flightTilt(const platform::VehicleController& plane, float pitch) const {
+    const float above = line_.pointAhead(kHeightLookAhead).y - plane.transform().position().y;
+    const platform::Rigidbody* body = plane.body();
+    const float climb = body ? body->velocity().y : 0;
+    const float wanted = std::clamp(kPitchPerMetre * above - kPitchPerClimb * climb, -kMostDive, kMostClimb);
+    return std::clamp((pitch - wanted) * kFlightTiltPerDegree, -1.0f, 1.0f);
 }
 
 }  // namespace app

@@ -2,7 +2,8 @@
 // Drives a car along a racing line through the player's driving controls, as a steady player
 // would: steers for a point a little way up the line (further at speed), keeps to the line's
 // speeds with gas and brake, holds the attitude the line asks for in the air with the tilt
-// controls, and backs off when it pushes against something without moving.
+// controls, and backs off when it pushes against something without moving. On a flown line (an
+// aircraft's) the tilt climbs and sinks to the line's heights instead, on the ground and aloft.
 #include "app/line_tracker.hpp"
 
 namespace platform {
@@ -32,9 +33,10 @@ private:
         float gas = 0, brake = 0;
     };
     [[nodiscard]] float steering(const platform::VehicleController& car) const;
-    [[nodiscard]] Pedals pedals(float forwardKmh, float targetKmh, bool grounded, float dt);
+    [[nodiscard]] Pedals pedals(float forwardKmh, float targetKmh, bool driving, float dt);
     [[nodiscard]] static float pitchUp(const platform::VehicleController& car);  // degrees, nose up
     [[nodiscard]] float tilt(float pitch, float pitchRate) const;
+    [[nodiscard]] float flightTilt(const platform::VehicleController& plane, float pitch) const;
 
     LineTracker line_;
     float speedIntegral_ = 0;  // the gas that holds a steady speed against drag

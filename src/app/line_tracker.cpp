@@ -16,7 +16,7 @@ Vec2 flat(const Vec3& v) { return {v.x, v.z}; }
 
 }  // namespace
 
-LineTracker::LineTracker(std::vector<LinePoint> points) : points_(std::move(points)) {
+LineTracker::LineTracker(std::vector<LinePoint> points, bool flown) : points_(std::move(points)), flown_(flown) {
     float total = 0;
     for (size_t i = 0; i < points_.size(); ++i) {
         if (i > 0) total += glm::length(flat(points_[i].position) - flat(points_[i - 1].position));

@@ -21,14 +21,16 @@ struct LinePoint {
 
 class LineTracker {
 public:
-    // At least two points; fewer make a line that is finished from the start.
-    explicit LineTracker(std::vector<LinePoint> points);
+    // At least two points; fewer make a line that is finished from the start. A flown line is
+    // an aircraft's: its heights are to be held, not only its way.
+    explicit LineTracker(std::vector<LinePoint> points, bool flown = false);
 
     // Moves the car's place to the nearest point of the next few segments, never backwards (the
     // first call: of the whole line).
     void track(const platform::Vec3& position);
 
     [[nodiscard]] const std::vector<LinePoint>& points() const { return points_; }
+    [[nodiscard]] bool flown() const { return flown_; }
     [[nodiscard]] float length() const { return along_.empty() ? 0 : along_.back(); }
     [[nodiscard]] float progress() const { return progress_; }  // metres along the line
     // The last point passed (the first before the car has reached it).
@@ -52,6 +54,7 @@ private:
     float offset_ = 0;
     bool finished_ = false;
     bool located_ = false;
+    bool flown_ = false;
 };
 
 }  // namespace app

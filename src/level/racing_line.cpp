@@ -10,7 +10,10 @@
 namespace game {
 
 void RacingLine::describe(platform::Describe<RacingLine>& d) {
-    d.field("points", &RacingLine::points).field("speeds", &RacingLine::speeds).field("tilts", &RacingLine::tilts);
+    d.field("points", &RacingLine::points)
+        .field("speeds", &RacingLine::speeds)
+        .field("tilts", &RacingLine::tilts)
+        .field("flown", &RacingLine::flown);
 }
 
 SKYRAMP_COMPONENT(RacingLine)

@@ -2,7 +2,8 @@
 // The line through a layout that an autopilot drives: waypoints in the layout's own space, the
 // speed to aim for from each waypoint on, and the attitude to hold while flying after it (0
 // level, 1 the nose 40 degrees down to meet a steep landing, -1 as far up). It sits on the
-// layout root beside Level; nothing in the game itself reads it.
+// layout root beside Level; nothing in the game itself reads it. A vehicle the player takes over
+// on the way (an aircraft) carries its own line, flown: on it the heights are to be held.
 #include <vector>
 
 #include "platform/core/component.hpp"
@@ -20,6 +21,7 @@ public:
     std::vector<platform::Vec3> points;  // local to this object
     std::vector<float> speeds;           // km/h, one per point
     std::vector<float> tilts;            // one per point
+    bool flown = false;                  // an aircraft's: hold the points' heights with the nose
 
     static void describe(platform::Describe<RacingLine>& d);
 

@@ -1,5 +1,6 @@
 // The autopilot's driver on small courses: it keeps to the line and to the line's speeds through
-// the player's driving controls, and backs off a wall it drives into.
+// the player's driving controls, backs off a wall it drives into, and flies the level's aircraft
+// along a flown line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +10,9 @@
 #include "platform/data/build_settings.hpp"
 #include "platform/driving/driving_controls.hpp"
 #include "platform/driving/vehicle_controller.hpp"
+#include "platform/physics/rigidbody.hpp"
 #include "support/physics_scene.hpp"
+#include "support/scene_fixture.hpp"
 #include "support/test_app.hpp"
 #include "support/vehicle_scene.hpp"
 
@@ -114,6 +117,47 @@ TEST_F(LineDriverTest, BacksOffAWallItFacesAndGetsBackOnTheLine) {
     EXPECT_GE(driver.backOffs(), 1);
     EXPECT_TRUE(driver.line().finished()) << "stopped at " << driver.line().progress() << " m";
     EXPECT_LT(driver.line().offset(), 1);
+}
+
+// The aircraft from a standstill on a long strip: the line rolls it 60 m, climbs to 20 m, holds
+// that, comes down to the strip again and stops there.
+TEST(LineDriverFlight, TakesOffHoldsTheLinesHeightAndComesDownToAStop) {
+    skytest::TestApp app;
+    ASSERT_EQ(skytest::loadSceneText(app, R"({ "objects": [
+      { "name": "Strip", "layer": "DriveableArea", "tag": "Terrain", "position": [0, -0.5, 600], "scale": [60, 1, 1400],
+        "components": [ { "type": "BoxCollider" } ] },
+      { "prefab": "prefabs/aircraft.json" },
+      { "name": "Controls", "components": [ { "type": "DrivingControls" } ] } ] })"),
+              "");
+    auto* plane = app.scene().findPath("AircraftStand/Aircraft")->getComponent<VehicleController>();
+    auto* controls = app.scene().findObjectOfType<DrivingControls>();
+    controls->vehicle.reset(plane);
+    plane->canControl = true;
+    app.stepSeconds(1, kFrame);
+    app::LineDriver driver{app::LineTracker(
+        {{{0, 0, 0}, 160}, {{0, 0, 60}, 160}, {{0, 20, 300}, 160}, {{0, 20, 700}, 150}, {{0, 0, 1000}, 95},
+         {{0, 0, 1150}, 0}},
+        true)};
+    float highest = 0, lowestCruise = 100, highestCruise = 0;
+    for (double t = 0; t < 90 && !(driver.line().finished() && plane->speed() < 0.5f); t += kFrame) {
+        driver.drive(*plane, *controls, float(kFrame));
+        app.step(1, kFrame);
+        const Vec3 at = plane->transform().position();
+        highest = std::max(highest, at.y);
+        if (at.z > 450 && at.z < 700) {
+            lowestCruise = std::min(lowestCruise, at.y);
+            highestCruise = std::max(highestCruise, at.y);
+        }
+    }
+    EXPECT_TRUE(driver.line().finished()) << "stopped at " << driver.line().progress() << " m";
+    EXPECT_GT(lowestCruise, 16) << "held near the line's 20 m";
+    EXPECT_LT(highestCruise, 24);
+    EXPECT_LT(highest, 26);
+    const Vec3 end = plane->transform().position();
+    EXPECT_LT(end.y, 0.5f) << "back on the strip";
+    EXPECT_GT(end.z, 1000);
+    EXPECT_LT(glm::length(plane->body()->velocity()), 0.5f);
+    EXPECT_GT(plane->transform().up().y, 0.95f) << "on its wheels";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The thirty layout slots of the level scene: each holds a course a car can drive (a layout
-// root with its pickup groups, a racing line, a checkpoint and a finish), no two share a track,
-// and every course lies well inside the lake, so a car that leaves it comes down in the water.
+// root with its pickup groups, a racing line, a checkpoint, and a finish or a runway), no two
+// share a track, and every course lies well inside the lake, so a car that leaves it comes down
+// in the water.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -67,7 +68,8 @@ TEST(Layouts, EverySlotHoldsADrivableCourse) {
         EXPECT_EQ(line->speeds.size(), line->points.size());
         EXPECT_EQ(line->tilts.size(), line->points.size());
 
-        EXPECT_TRUE(hasTagBelow(*root, "CompleteTag"));
+        // Won at a finish, or by parking the aircraft on its runway.
+        EXPECT_TRUE(hasTagBelow(*root, "CompleteTag") || hasTagBelow(*root, "Runway"));
         EXPECT_FALSE(root->getComponentsInChildren<game::checkpoint>(true).empty());
     }
 }
