@@ -263,16 +263,23 @@ void MMController::ExitFromMain() {
 }
 
 void MMController::update() {
-    if (platform::input().backKeyDown()) goBack();
+    platform::Input& in = platform::input();
+    if (!in.backKeyDown()) return;
+    // On the main menu, once it is in, the back key is the exit prompt's, which answers it after
+    // every update. Anywhere else it is the menu's: one screen back, and no prompt opens.
+    const Screen now = screen();
+    if (now == Screen::MainMenu && !busy_ && !leaving_) return;
+    in.useBackKey();
+    goBack(now);
 }
 
-void MMController::goBack() {
-    switch (screen()) {
-        case Screen::MainMenu: ExitFromMain(); break;
+void MMController::goBack(Screen from) {
+    switch (from) {
         case Screen::CarSelection: BackToMM(); break;
         case Screen::ModeSelection: BackFromModeToCar(); break;
         case Screen::LevelSelection: BackFromLevelToCarSelection(); break;
-        case Screen::None: break;
+        case Screen::MainMenu:
+        case Screen::None: break;  // mid-transition or on the way out: the press is ignored
     }
 }
 

@@ -146,8 +146,8 @@ private:
     platform::Sequence runTransition(platform::Sequence transition);
     // No transition runs and no scene load is asked for (else the press is ignored, logged).
     [[nodiscard]] bool ready() const;
-    // Escape or a pad's B: one screen back (the exit prompt on the main menu).
-    void goBack();
+    // Escape or a pad's B: one screen back.
+    void goBack(Screen from);
 
     // Toggles the fade overlay; returns its duration.
     float fade();

@@ -1,6 +1,7 @@
 // The menu's start-up chain and its controls on the real menu scene: coin labels, the consent
 // holder, the daily reward with the music and the banner, the keys and pad buttons that walk the
-// screens, and the quit button without an exit prompt.
+// screens (the first screen's Escape left to the exit prompt), and the quit button without an
+// exit prompt.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +9,10 @@
 
 #include "audio/audio_manager.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/core/component.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/input/input.hpp"
 #include "platform/core/log.hpp"
 #include "platform/services/analytics.hpp"
 #include "platform/store/settings_store.hpp"
@@ -63,18 +67,48 @@ TEST(MenuStartUp, ANewPlayerMakesAProfileFirst) {
     EXPECT_FALSE(game::AudioManager::Instance->MainMenuMusic->isPlaying());
 }
 
-TEST(MenuControls, EscapeGoesBackOneScreenEverywhere) {
+// Reads the back key after every update, where the exit prompt answers it.
+class BackKeyReader : public platform::Component {
+public:
+    bool sawPress = false;
+    void lateUpdate() override { sawPress = sawPress || platform::input().backKeyDown(); }
+};
+
+TEST(MenuControls, EscapeGoesBackOneScreenAndLeavesTheFirstScreensPressToTheExitPrompt) {
     struct Case {
         Screen from, to;
+        bool leftForThePrompt;
     };
-    for (const Case& c : {Case{Screen::CarSelection, Screen::MainMenu}, Case{Screen::ModeSelection, Screen::CarSelection},
-                          Case{Screen::LevelSelection, Screen::CarSelection}}) {
+    for (const Case& c : {Case{Screen::MainMenu, Screen::MainMenu, true}, Case{Screen::CarSelection, Screen::MainMenu, false},
+                          Case{Screen::ModeSelection, Screen::CarSelection, false},
+                          Case{Screen::LevelSelection, Screen::CarSelection, false}}) {
+        SCOPED_TRACE(int(c.from));
         MenuFixture fx;
         fx.walkTo(c.from);
+        auto& reader = fx.app().scene().create("BackKeyReader").addComponent<BackKeyReader>();
+        fx.app().step(1, MenuFixture::kFrame);
+        const size_t events = platform::analytics().events().size();
         skytest::pressKey(fx.app(), platform::Key::Escape);
+        EXPECT_EQ(reader.sawPress, c.leftForThePrompt);
         fx.settle();
-        EXPECT_EQ(fx.menu().screen(), c.to) << int(c.from);
+        EXPECT_EQ(fx.menu().screen(), c.to);
+        if (c.leftForThePrompt) {
+            EXPECT_EQ(platform::analytics().events().size(), events) << "Escape is not the quit button";
+        }
     }
+}
+
+TEST(MenuControls, EscapeMidTransitionIsIgnoredAndOpensNoPrompt) {
+    MenuFixture fx;
+    fx.walkTo(Screen::MainMenu);
+    auto& reader = fx.app().scene().create("BackKeyReader").addComponent<BackKeyReader>();
+    fx.menu().PlayButton();
+    fx.app().step(2, MenuFixture::kFrame);
+    ASSERT_EQ(fx.menu().screen(), Screen::MainMenu);
+    skytest::pressKey(fx.app(), platform::Key::Escape);
+    EXPECT_FALSE(reader.sawPress);
+    fx.settle();
+    EXPECT_EQ(fx.menu().screen(), Screen::CarSelection);
 }
 
 TEST(MenuControls, EnterAndThePadWalkIntoALevelAndBackOutWithB) {
@@ -107,7 +141,8 @@ TEST(MenuControls, EnterAndThePadWalkIntoALevelAndBackOutWithB) {
 TEST(MenuControls, QuitWithoutAnExitPromptLogsTheClickAndStaysOnTheMainMenu) {
     MenuFixture fx;
     fx.walkTo(Screen::MainMenu);
-    skytest::pressKey(fx.app(), platform::Key::Escape);
+    fx.menu().ExitFromMain();
+    fx.app().step(1, MenuFixture::kFrame);
     EXPECT_EQ(fx.menu().screen(), Screen::MainMenu);
     EXPECT_EQ(platform::analytics().events().back().value, "Quit");
     EXPECT_TRUE(logged("menu: no exit prompt in the scene"));

@@ -51,6 +51,7 @@ void Input::startFrame() {
     buttons_.clearEdges();
     for (Controller& c : controllers_) c.buttons.clearEdges();
     text_.clear();
+    backKeyUsed_ = false;
     pointerDelta_ = {0, 0};
     scroll_ = 0;
 

@@ -54,8 +54,12 @@ public:
     [[nodiscard]] bool keyUp(Key k) const { return keys_.wentUp(std::size_t(k)); }
     // The device's back key went down this frame: Escape, or a controller's B or Back. While
     // the key is captured (a full-screen ad has it) this reads false, and only the captor's
-    // capturedBackKeyDown() sees the press.
-    [[nodiscard]] bool backKeyDown() const { return !backKeyCaptured_ && backKeyWentDown(); }
+    // capturedBackKeyDown() sees the press. Once a screen has used this frame's press
+    // (useBackKey) it reads false for the rest of the frame.
+    [[nodiscard]] bool backKeyDown() const { return !backKeyCaptured_ && !backKeyUsed_ && backKeyWentDown(); }
+    // A screen that answers the back key itself (one screen back) takes this frame's press, so
+    // that what answers it later in the frame (the exit prompt, after every update) leaves it.
+    void useBackKey() { backKeyUsed_ = true; }
     void setBackKeyCaptured(bool captured) { backKeyCaptured_ = captured; }
     [[nodiscard]] bool capturedBackKeyDown() const { return backKeyCaptured_ && backKeyWentDown(); }
     // UTF-8 text typed this frame (Backspace and Enter come as keys).
@@ -127,6 +131,7 @@ private:
     std::vector<Controller> controllers_;
     mutable std::set<std::string, std::less<>> unknownAxesLogged_;
     bool backKeyCaptured_ = false;
+    bool backKeyUsed_ = false;  // this frame's press has been answered
 };
 
 // The running engine's input module.

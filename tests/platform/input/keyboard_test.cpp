@@ -74,6 +74,16 @@ TEST(Keyboard, BackKeyIsEscapeOrAControllersBOrBack) {
     EXPECT_FALSE(input().backKeyDown());
 }
 
+TEST(Keyboard, ABackKeyPressUsedByAScreenIsGoneForTheRestOfTheFrameOnly) {
+    skytest::TestApp app;
+    stepWith(app, {InputEvent::keyDown(Key::Escape)});
+    input().useBackKey();
+    EXPECT_FALSE(input().backKeyDown());
+    stepWith(app, {InputEvent::keyUp(Key::Escape)});
+    stepWith(app, {InputEvent::keyDown(Key::Escape)});
+    EXPECT_TRUE(input().backKeyDown()) << "the next press is seen again";
+}
+
 TEST(Keyboard, TypedTextIsThisFramesOnly) {
     skytest::TestApp app;
     stepWith(app, {InputEvent::typed("Zoë"), InputEvent::typed(" 7"), InputEvent::keyDown(Key::Backspace)});
