@@ -15,6 +15,7 @@
 #include "platform/input/input.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/store/settings_store.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui_system.hpp"
 
 namespace app {
@@ -106,7 +107,8 @@ const std::map<std::string, Grammar>& grammar() {
     static const std::map<std::string, Grammar> table = {
         {"wait", {1, seconds}},          {"wait-real", {1, seconds}},   {"frames", {1, frameCount}},
         {"press", {1, anything}},        {"key", {1, keyName}},         {"key-down", {1, keyName}},
-        {"key-up", {1, keyName}},        {"tap", {2, numbers}},         {"swipe", {5, swipeArgs}},
+        {"key-up", {1, keyName}},        {"tap", {2, numbers}},         {"tap-on", {1, anything}},
+        {"swipe", {5, swipeArgs}},
         {"expect", {2, activeOrNot}},    {"expect-store", {2, anything}},  {"axis", {2, axisArgs}},
         {"screenshot", {1, anything}},
         {"quit", {0, anything}},
@@ -118,6 +120,19 @@ double num(const std::string& s) {
     double d = 0;
     toNumber(s, d);
     return d;
+}
+
+// Where a widget is drawn now: the middle of its rectangle on screen ("" or why not). The tap
+// itself goes through the pointer, so whatever is drawn on top there takes it, as a player's.
+std::string widgetCentre(const std::string& path, platform::Vec2& at) {
+    const platform::GameObject* o = platform::scene().findPath(path);
+    if (!o) return "there is no such object";
+    if (!o->activeInHierarchy()) return "it is hidden (inactive)";
+    const auto* rect = o->getComponent<platform::RectTransform>();
+    if (!rect) return "it is not a widget";
+    platform::ui().layout();
+    at = rect->screenRect().center();
+    return "";
 }
 
 // The finger id that swipes use (far from any real device's).
@@ -227,8 +242,10 @@ bool ScriptRunner::run(const ScriptCommand& c) {
         if (c.name != "key-up") in.inject(platform::InputEvent::keyDown(k));
         if (c.name != "key-down") in.inject(platform::InputEvent::keyUp(k));
         untilFrame_ = t.frameCount + 1;
-    } else if (c.name == "tap") {
-        const platform::Vec2 at(float(num(a[0])), float(num(a[1])));
+    } else if (c.name == "tap" || c.name == "tap-on") {
+        platform::Vec2 at{0, 0};
+        if (c.name == "tap") at = {float(num(a[0])), float(num(a[1]))};
+        else if (const std::string why = widgetCentre(a[0], at); !why.empty()) return fail(c, "cannot tap " + a[0] + ": " + why);
         in.inject({platform::InputEvent::pointerMove(at), platform::InputEvent::pointerDown(at),
                    platform::InputEvent::pointerUp(at)});
         untilFrame_ = t.frameCount + 2;  // the press and the release each take a frame

@@ -5,6 +5,7 @@
 #include "platform/driving/driving_controls.hpp"
 #include "platform/input/input.hpp"
 #include "platform/store/settings_store.hpp"
+#include "platform/ui/image.hpp"
 #include "support/ui_builder.hpp"
 
 namespace {
@@ -107,12 +108,26 @@ TEST_F(ScriptRun, AFailedLineSaysWhereAndWhy) {
         {"expect-store Missing 10", "s.txt:1: expected store key Missing = 10, but it is absent"},
         {"expect-store GetCoins 10", "s.txt:1: expected store key GetCoins = 10, found 20"},
         {"press Canvas/Hidden", "s.txt:1: cannot press Canvas/Hidden: "},
+        {"tap-on Canvas/Hidden", "s.txt:1: cannot tap Canvas/Hidden: it is hidden (inactive)"},
+        {"tap-on Canvas/Nothing", "s.txt:1: cannot tap Canvas/Nothing: there is no such object"},
+        {"tap-on Watcher", "s.txt:1: cannot tap Watcher: it is not a widget"},
     };
     platform::store().setInt("GetCoins", 20);
     for (const auto& c : cases) {
         EXPECT_EQ(play(c.text), app::ScriptRunner::State::Failed) << c.text;
         EXPECT_EQ(runner->error().rfind(c.error, 0), 0u) << runner->error();
     }
+}
+
+TEST_F(ScriptRun, ATapOnAWidgetLandsWhereItIsDrawn) {
+    EXPECT_EQ(play("tap-on Canvas/Go\n"), app::ScriptRunner::State::Finished);
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"Go"}));
+
+    // A panel drawn over the button takes the tap, as it would a finger's.
+    auto& cover = skytest::addRect(app.scene(), *app.scene().findPath("Canvas"), "Cover", {0, 0}, {400, 200});
+    cover.gameObject().addComponent<platform::Image>();
+    EXPECT_EQ(play("tap-on Canvas/Go\n"), app::ScriptRunner::State::Finished);
+    EXPECT_EQ(recorder->calls.size(), 1u);
 }
 
 TEST_F(ScriptRun, AxesHoldTheOnScreenDrivingControls) {

@@ -65,27 +65,23 @@ quit
 
 TEST(MenuWalk, WithTapsOnlyIntoALevelAndBackFromItsPausePanel) {
     skytest::TempDir data;
-    // Taps in the pixels of the 1280 x 720 headless screen.
+    // Each tap lands where its button is drawn, through the pointer as a finger's would.
     const e2e::GameRun run = runScript(data, R"(wait 3
-# Play
-tap 640 573
+tap-on Canvas/MainMenu/Play
 wait 3
 expect Canvas/CarSelection active
-# Select
-tap 640 580
+tap-on Canvas/CarSelection/Select
 wait 4
 expect Canvas/ModeSelection active
-# the first mode's card, then level 1
-tap 267 380
+tap-on Canvas/ModeSelection/Modes/Mode1
 wait 4
 expect Canvas/LevelSelection/Level_Selection/Mode1 active
-tap 307 210
+tap-on Canvas/LevelSelection/Level_Selection/Mode1/Level1
 wait 12
 expect Canvas/InGame active
-# pause, then the pause panel's menu button
-tap 1216 63
+tap-on Canvas/InGame/PauseButton
 expect Canvas/PausePanel active
-tap 467 420
+tap-on Canvas/PausePanel/Menu
 wait-real 1
 expect Canvas/MainMenu active
 expect Canvas/CarSelection inactive
