@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
+#include <string>
 
+#include "app/ad_settings_file.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/services/house_ads.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/text_layout.hpp"
 #include "platform/ui/ui_system.hpp"
 #include "services/ads_manager.hpp"
 #include "support/offscreen_config.hpp"
@@ -123,6 +128,25 @@ TEST_F(HouseAdPictures, TheBannerSitsAtTheBottomEdgeBetweenTheHudCorners) {
         EXPECT_TRUE(hud.max.x < banner.min.x || hud.min.x > banner.max.x) << corner << " stays uncovered";
         EXPECT_GT(pixelsNear(shot, hud, kHud), int(hud.size().x * hud.size().y * 0.9f)) << corner;
     }
+}
+
+// The promos the game ships, each in its turn on the strip: the longest still fits beside the
+// picture and the badge, on two lines if need be.
+TEST_F(HouseAdPictures, EveryPromoOfTheGameFitsTheBannerStrip) {
+    platform::AdSettings settings;
+    ASSERT_EQ(app::chooseAdSettings("always", SKYRAMP_TEST_ASSETS, settings), "");
+    platform::houseAds().configure(settings);
+    const auto* text = app.scene().findPath("AdsManager/HouseAds/Banner/Text")->getComponent<platform::Text>();
+    const auto* box = text->gameObject().getComponent<platform::RectTransform>();
+    std::set<std::string> shown;
+    for (size_t i = 0; i < settings.promos.size(); ++i) {
+        game::AdsManager::Instance->SHOW_BANNER(AdPlacement::MainMenu);
+        app.step(2);
+        SCOPED_TRACE(text->text);
+        shown.insert(text->text);
+        EXPECT_TRUE(platform::layoutText(*text, {{0, 0}, box->size()}).fits);
+    }
+    EXPECT_EQ(shown.size(), settings.promos.size()) << "each promo had its turn";
 }
 
 }  // namespace
