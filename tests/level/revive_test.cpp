@@ -131,6 +131,41 @@ TEST_F(ReviveOffer, AWatchedVideoRestartsTheCarAtTheCheckpointOnce) {
     EXPECT_FALSE(platform::paused());
 }
 
+TEST_F(ReviveOffer, ARestartInTheLastSecondStopsTheCountdownBeforeItsFailPanelAndAd) {
+    open(platform::AdSettings{}.always());
+    app().stepSeconds(5.8);
+    ui().TempRevive();
+    app().stepSeconds(0.45);  // past the countdown's end, before the reload
+    EXPECT_FALSE(ui().LevelFailedP->activeSelf());
+    app().stepSeconds(0.2);
+    app().step(2);
+    EXPECT_EQ(GameManagerScript::lifeUsed, 2) << "the level loaded again";
+    EXPECT_FALSE(ui().LevelFailedP->activeSelf());
+    EXPECT_EQ(shows(AdKind::Interstitial, AdPlacement::OnFailure), 0);
+    EXPECT_EQ(shows(AdKind::Banner, AdPlacement::OnFailure), 0);
+}
+
+// The offer stands over the frozen game: the HUD below takes no press, and Enter or a pad's A
+// takes the video, from the offer or from its popup.
+TEST_F(ReviveOffer, TheOfferIsModalAndKeysAloneTakeTheVideo) {
+    for (const bool viaPopup : {false, true}) {
+        SCOPED_TRACE(viaPopup);
+        fx.reset();
+        open(platform::AdSettings{}.always());
+        app().step(3);
+        EXPECT_NE(platform::ui().press("Canvas/InGame/PauseButton"), "") << "covered by the offer";
+        if (viaPopup) {
+            ASSERT_EQ(platform::ui().press("Canvas/Revive/Offer/Info"), "");
+            app().step(3);
+            EXPECT_TRUE(ui().RewardVideoPOpup->activeSelf());
+        }
+        ASSERT_TRUE(platform::ui().submit());
+        app().step(3);
+        EXPECT_TRUE(platform::houseAds().fullScreen()) << "the video plays";
+        EXPECT_FALSE(ui().RewardVideoPOpup->activeSelf());
+    }
+}
+
 TEST_F(ReviveOffer, WithoutAVideoTheNoticeShowsForThreeSecondsThenTheFailPanel) {
     open(platform::AdSettings{}.none());
     EXPECT_EQ(pressWatch(), "");
