@@ -73,4 +73,11 @@ GameRun runGame(const std::filesystem::path& dataDir, const std::vector<std::str
     return waitForGame(startGame(dataDir, args, limits));
 }
 
+bool showedAd(const GameRun& run, const std::string& kind, const std::string& placement, const std::string& outcome) {
+    for (const auto& c : run.result.at("adCalls"))
+        if (c.at("kind") == kind && c.at("placement") == placement && c.at("request") == "show" && c.at("outcome") == outcome)
+            return true;
+    return false;
+}
+
 }  // namespace e2e

@@ -33,4 +33,7 @@ GameRun waitForGame(const StartedGame& game);
 // Both in one.
 GameRun runGame(const std::filesystem::path& dataDir, const std::vector<std::string>& args, RunLimits limits = {});
 
+// Whether the run's adCalls hold a show of `kind` at `placement` that ended as `outcome`.
+bool showedAd(const GameRun& run, const std::string& kind, const std::string& placement, const std::string& outcome);
+
 }  // namespace e2e

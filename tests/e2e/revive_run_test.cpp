@@ -46,13 +46,6 @@ std::vector<std::string> progression(const e2e::GameRun& run) {
     return steps;
 }
 
-bool hasCall(const e2e::GameRun& run, const char* kind, const char* placement, const char* outcome) {
-    for (const auto& c : run.result.at("adCalls"))
-        if (c.at("kind") == kind && c.at("placement") == placement && c.at("request") == "show" && c.at("outcome") == outcome)
-            return true;
-    return false;
-}
-
 TEST(ReviveRun, TheVideoRestartsTheCarAtTheCheckpointAndItCompletesTheLevel) {
     skytest::TempDir data;
     const e2e::GameRun run = reviveRun(data, "always", R"(press Canvas/Revive/Offer/Watch
@@ -81,8 +74,8 @@ quit
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.result.at("outcome"), "complete");
     EXPECT_EQ(progression(run), (std::vector<std::string>{"Started", "Restart", "Started", "Restart", "Started", "Complete"}));
-    EXPECT_TRUE(hasCall(run, "rewarded", "onReward", "rewarded"));
-    EXPECT_TRUE(hasCall(run, "interstitial", "OnSuccess", "closed"));
+    EXPECT_TRUE(e2e::showedAd(run, "rewarded", "onReward", "rewarded"));
+    EXPECT_TRUE(e2e::showedAd(run, "interstitial", "OnSuccess", "closed"));
 }
 
 TEST(ReviveRun, WithoutAVideoTheNoticeShowsAndThenTheFailPanel) {
@@ -117,8 +110,8 @@ quit
 )");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.result.at("outcome"), "failed");
-    EXPECT_TRUE(hasCall(run, "interstitial", "OnFailure", "shown"));
-    EXPECT_TRUE(hasCall(run, "banner", "OnFailure", "shown"));
+    EXPECT_TRUE(e2e::showedAd(run, "interstitial", "OnFailure", "shown"));
+    EXPECT_TRUE(e2e::showedAd(run, "banner", "OnFailure", "shown"));
 }
 
 }  // namespace

@@ -44,6 +44,18 @@ TEST(RunResult, DescribesTheLevelRunWhenTheGameStops) {
     EXPECT_TRUE(isPng(late));
 }
 
+// The ads of a completed and of a failed run are in the revive runs; here a paused one.
+TEST(RunResult, ListsThePauseAds) {
+    skytest::TempDir data;
+    const auto script = data / "pause.txt";
+    std::ofstream(script) << "wait 12\npress Canvas/InGame/PauseButton\nwait-real 0.5\n"
+                             "expect AdsManager/HouseAds/Interstitial active\nquit\n";
+    const e2e::GameRun run = e2e::runGame(data / "game", {"--level", "1", "--ads", "always", "--script", script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(e2e::showedAd(run, "interstitial", "OnPause", "shown"));
+    EXPECT_TRUE(e2e::showedAd(run, "banner", "OnPause", "shown"));
+}
+
 TEST(RunResult, AResultThatCannotBeWrittenFailsTheRun) {
     skytest::TempDir data;
     const e2e::GameRun run = e2e::runGame(data.path(), {"--frames", "5", "--result", (data / "no/such/r.json").string()});
