@@ -27,6 +27,7 @@ namespace {
 constexpr float kExplosiveDamage = 300;
 constexpr float kRollOverDamage = 300;
 constexpr int kWreckLayer = 19;  // "Wreck" in the build settings: what a dead enemy becomes
+constexpr float kFinishDragStep = 0.5f;  // rigid-body drag added every 0.4 s after the finish
 
 void setShown(const platform::Ref<platform::GameObject>& object, bool shown) {
     if (object) object->setActive(shown);
@@ -331,11 +332,12 @@ void HealthScript::onTriggerExit(platform::Collider& other) {
 }
 
 platform::Sequence HealthScript::dragforCar() {
-    // The car rolls to a stop past the finish line.
+    // The car comes to a stop within a few seconds past the finish line, so the finish shots
+    // see it near the line rather than wherever it would have rolled on to.
     for (;;) {
         auto* body = gm && gm->Vehicle ? gm->Vehicle->getComponent<platform::Rigidbody>() : nullptr;
         if (!body || body->drag() > 10) co_return;
-        body->setDrag(body->drag() + 0.01f);
+        body->setDrag(body->drag() + kFinishDragStep);
         co_await platform::wait(0.4f);
     }
 }

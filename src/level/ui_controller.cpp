@@ -361,9 +361,13 @@ void UIController::LoadNextLevel() {
 }
 
 platform::Sequence UIController::LoadingLevel() {
-    platform::store().setInt(progress::kCurrentLevel, levelNo + 1);
+    // After the last level there is no next one: the level selection opens instead, on the
+    // last mode's grid, and the stored level stays the one just played.
+    const bool last = levelNo >= progress::kLevelCount;
+    if (last) MMController::directLevelSelection = true;
+    else platform::store().setInt(progress::kCurrentLevel, levelNo + 1);
     co_await platform::waitRealtime(1.0f);
-    platform::sceneManager().loadScene(kLevelScene);
+    platform::sceneManager().loadScene(last ? kMenuScene : kLevelScene);
 }
 
 // ---- the outcome -------------------------------------------------------------------------------

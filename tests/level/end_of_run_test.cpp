@@ -106,7 +106,7 @@ TEST(EndOfRun, ReplayingAnEarlyLevelLowersLevelsUnlockedButLocksNothing) {
 TEST(EndOfRun, NextLevelStoresTheFollowingNumberAndReloadsTheLevelScene) {
     const struct {
         int from, to;
-    } cases[] = {{12, 13}, {30, 31}, {90, 91}};
+    } cases[] = {{12, 13}, {30, 31}, {60, 61}};
     for (const auto& c : cases) {
         LevelFixture fx(c.from);
         game::GameManagerScript::lifeUsed = 2;
@@ -128,6 +128,19 @@ TEST(EndOfRun, NextLevelStoresTheFollowingNumberAndReloadsTheLevelScene) {
         EXPECT_EQ(fx.ui().levelNo, c.to);
         EXPECT_TRUE(logged("Started", "Level" + std::to_string(c.to)));
     }
+}
+
+TEST(EndOfRun, NextAfterTheLastLevelReturnsToTheLevelSelection) {
+    LevelFixture fx(90);
+    fx.ui().LevelComlete();
+    fx.ui().LoadNextLevel();
+    EXPECT_TRUE(fx.ui().loading->activeSelf());
+    fx.app().stepSeconds(1.1);
+    fx.app().stepSeconds(0.5);
+    EXPECT_EQ(platform::store().getInt(progress::kCurrentLevel, 1), 90) << "no level 91 is stored";
+    const game::MMController* menu = game::MMController::MMC.get();
+    ASSERT_NE(menu, nullptr) << "the menu scene is loaded";
+    EXPECT_EQ(menu->screen(), game::MMController::Screen::LevelSelection);
 }
 
 TEST(EndOfRun, RestartAndMenuUnfreezeAndLoadTheirScenes) {

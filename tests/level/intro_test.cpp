@@ -7,6 +7,7 @@
 #include "level/game_manager_script.hpp"
 #include "level/ui_controller.hpp"
 #include "platform/anim/animator.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "platform/camera/camera_brain.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/services/analytics.hpp"
@@ -85,6 +86,26 @@ TEST(Intro, FadesShowsTheCountdownAndHandsTheCameraToThePlayer) {
     EXPECT_TRUE(in.fx.ui().InGameUI->activeSelf());
     EXPECT_TRUE(in.fx.gm().allowTimer);
     EXPECT_TRUE(in.fx.gm().Vehicle->getComponent<game::CarRotate>()->checkAir);
+}
+
+TEST(Intro, TheCountdownBeatsThreeTwoOneAndSoundsTheHornAtGo) {
+    Intro in;
+    platform::GameObject& countdown = *in.fx.ui().raceStart;
+    auto* count = countdown.transform().find("CountSound")->gameObject().getComponent<platform::AudioSource>();
+    auto* horn = countdown.transform().find("HornSound")->gameObject().getComponent<platform::AudioSource>();
+    in.until(5.9);
+    EXPECT_FALSE(count->isPlaying());
+    // Each beat starts the count sound afresh as its number comes up; the horn waits for "Go".
+    for (const double beat : {6.1, 7.2, 8.3}) {
+        in.until(beat);
+        SCOPED_TRACE(beat);
+        EXPECT_TRUE(count->isPlaying());
+        EXPECT_LT(count->time(), 0.2);
+        EXPECT_FALSE(horn->isPlaying());
+    }
+    in.until(9.4);
+    EXPECT_TRUE(horn->isPlaying());
+    EXPECT_EQ(horn->clip.name, "start_horn");
 }
 
 TEST(Intro, WithoutTheTimerBarTheCountdownDoesNotRun) {

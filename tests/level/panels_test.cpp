@@ -15,6 +15,7 @@
 #include "platform/ui/text.hpp"
 #include "progress/stored_keys.hpp"
 #include "services/ads_manager.hpp"
+#include "support/input_driver.hpp"
 #include "support/level_fixture.hpp"
 #include "vehicles/car_rotate_tolvar.hpp"
 
@@ -60,6 +61,39 @@ TEST(Panels, PauseFreezesTheCountdownAndMutesResumeRestoresFullVolume) {
     EXPECT_EQ(ui.TimerTick->getComponent<platform::AudioSource>()->volume, 1);
     fx.app().stepSeconds(1);
     EXPECT_NEAR(gm.Level_clockTime, frozen - 1, 0.05);
+}
+
+TEST(Panels, EscapeAndThePadsStartPauseAndResumeOnlyInPlay) {
+    LevelFixture fx(1);
+    auto& ui = fx.ui();
+    auto tap = [&](platform::InputEvent down, platform::InputEvent up) {
+        skytest::stepWith(fx.app(), {down});
+        skytest::stepWith(fx.app(), {up});
+    };
+    auto escape = [&] { tap(platform::InputEvent::keyDown(platform::Key::Escape), platform::InputEvent::keyUp(platform::Key::Escape)); };
+    auto start = [&] {
+        tap(platform::InputEvent::controllerButtonDown(platform::ControllerButton::Start),
+            platform::InputEvent::controllerButtonUp(platform::ControllerButton::Start));
+    };
+    fx.app().stepSeconds(3);
+    escape();
+    EXPECT_FALSE(ui.PausePanel->activeSelf()) << "the intro has no pause button";
+
+    fx.skipIntro();
+    escape();
+    EXPECT_TRUE(ui.PausePanel->activeSelf());
+    EXPECT_TRUE(platform::paused());
+    escape();
+    EXPECT_FALSE(ui.PausePanel->activeSelf());
+    EXPECT_FALSE(platform::paused());
+    start();
+    EXPECT_TRUE(ui.PausePanel->activeSelf());
+    start();
+    EXPECT_FALSE(ui.PausePanel->activeSelf());
+
+    ui.LevelFailed();
+    escape();
+    EXPECT_FALSE(ui.PausePanel->activeSelf()) << "an end panel is no place to pause";
 }
 
 TEST(Panels, TheFirstLevelsOfModesOneAndTwoEaseTheAirRotation) {

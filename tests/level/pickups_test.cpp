@@ -145,7 +145,7 @@ TEST(Pickups, FinishHidesTheControlsShowsTheFinishCameraAndCompletesTheLevel) {
     EXPECT_TRUE(rig.gm->ended);
 
     rig.app.stepSeconds(4);
-    EXPECT_NEAR(body->drag(), 0.11f, 0.011f) << "0.01 more every 0.4 s";
+    EXPECT_NEAR(body->drag(), 5.5f, 0.51f) << "0.5 more every 0.4 s: the car brakes to a stop";
     EXPECT_FALSE(rig.ui->LevelCompleteP->activeSelf());
     rig.app.stepSeconds(1.8);
     EXPECT_TRUE(rig.ui->LevelCompleteP->activeSelf());

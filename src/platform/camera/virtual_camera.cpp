@@ -75,6 +75,7 @@ CameraPose VirtualCamera::placement(bool snap, float dt) const {
             offset = angleAxis(headingOf(target->forward()), Vec3(0, 1, 0)) * offset;
         const Vec3 wanted = target->position() + offset;
         pose.position = snap ? wanted : glm::mix(pose.position, wanted, dampFraction(damping, dt));
+        if (keepClear) pose.position = keepClear(*target, target->position() + lookAtOffset, pose.position);
     }
     if (Transform* target = lookAt) {
         const Vec3 toAim = target->position() + lookAtOffset - pose.position;

@@ -6,6 +6,8 @@
 // The damped placement is written to the virtual camera's own object, so with no follow target
 // it stays where the designer put it, and with no look-at target it keeps its own rotation.
 // Only cameras a brain is using move; one coming back into use jumps straight to its place.
+#include <functional>
+
 #include "platform/core/component.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/object.hpp"
@@ -46,6 +48,10 @@ public:
     float noiseFrequency = 1;
     float amplitudeGain = 1;
     float frequencyGain = 1;
+
+    // Set by a component on the same object that keeps the camera out of walls: given the
+    // follow target, the point aimed from on it and the placement, it returns where to stand.
+    std::function<Vec3(const Transform& target, const Vec3& pivot, const Vec3& wanted)> keepClear;
 
     static void describe(Describe<VirtualCamera>& d);
 
