@@ -198,6 +198,7 @@ GameObject& Scene::instantiateAt(const GameObject& original, Transform* parent, 
     if (parent) {
         removeRoot(root);
         root.transform_.parent_ = parent;
+        root.transform_.moved();
         parent->children_.push_back(&root.transform_);
     }
     if (position) root.transform_.setPosition(*position);

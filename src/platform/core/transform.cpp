@@ -19,12 +19,20 @@ Vec3 Transform::lossyScale() const {
     return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
+std::uint64_t Transform::worldPoseStamp() const {
+    std::uint64_t stamp = stamp_;
+    for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->stamp_);
+    return stamp;
+}
+
 void Transform::setPosition(const Vec3& p) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+    moved();
 }
 
 void Transform::setRotation(const Quat& q) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    moved();
 }
 
 void Transform::setPositionAndRotation(const Vec3& p, const Quat& q) {
@@ -72,6 +80,7 @@ void Transform::setParent(Transform* newParent, bool keepWorldPose) {
     const bool wasActive = owner_.activeInHierarchy();
     owner_.detachFromParent();
     parent_ = newParent;
+    moved();
     if (parent_) parent_->children_.push_back(this);
     else if (owner_.scene()) owner_.scene()->addRoot(owner_);
     if (keepWorldPose) {
@@ -79,6 +88,7 @@ void Transform::setParent(Transform* newParent, bool keepWorldPose) {
         setRotation(worldRot);
         const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1);
         localScale_ = worldScale / glm::max(glm::abs(ps), Vec3(1e-6f)) * glm::sign(ps + Vec3(1e-9f));
+        moved();
     }
     owner_.hierarchyActivityChanged(wasActive);
 }

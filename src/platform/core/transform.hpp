@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale of a scene object, local to its parent, and the parent/child tree.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -23,10 +24,14 @@ public:
     [[nodiscard]] const Quat& localRotation() const { return localRotation_; }
     [[nodiscard]] const Vec3& localScale() const { return localScale_; }
     [[nodiscard]] Vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
-    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
-    void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
-    void setLocalScale(const Vec3& s) { localScale_ = s; }
-    void setLocalEulerAngles(const Vec3& degrees) { localRotation_ = quatFromEuler(degrees); }
+    void setLocalPosition(const Vec3& p) { localPosition_ = p; moved(); }
+    void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); moved(); }
+    void setLocalScale(const Vec3& s) { localScale_ = s; moved(); }
+    void setLocalEulerAngles(const Vec3& degrees) { localRotation_ = quatFromEuler(degrees); moved(); }
+
+    // Grows whenever this transform or one above it is posed or re-parented: what keeps a copy
+    // of the world pose (a static collider) compares it instead of the pose itself.
+    [[nodiscard]] std::uint64_t worldPoseStamp() const;
 
     // World pose.
     [[nodiscard]] Vec3 position() const;
@@ -69,6 +74,10 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    void moved() { stamp_ = ++poseChanges_; }
+
+    inline static std::uint64_t poseChanges_ = 0;  // over the whole run
+    std::uint64_t stamp_ = 0;
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

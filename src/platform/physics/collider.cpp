@@ -58,6 +58,7 @@ void Collider::applyMaterial(btCollisionObject& object) const {
 void Collider::createStandalone() {
     standalone_ = std::make_unique<btCollisionObject>();
     standalone_->setCollisionShape(shape_.get());
+    syncedStamp_ = transform().worldPoseStamp();
     syncedPosition_ = transform().position();
     syncedRotation_ = transform().rotation();
     standalone_->setWorldTransform(toBt(worldCenter(), syncedRotation_));
@@ -74,10 +75,17 @@ void Collider::createStandalone() {
 void Collider::destroyStandalone() { standalone_.reset(); }
 
 bool Collider::syncStandalone() {
+    // Most stand-alone colliders never move: nothing above them was posed since the last look.
+    const std::uint64_t stamp = transform().worldPoseStamp();
+    if (stamp == syncedStamp_) return false;
     const Vec3 p = transform().position();
     const Quat q = transform().rotation();
-    if (p == syncedPosition_ && q == syncedRotation_) return false;
+    if (p == syncedPosition_ && q == syncedRotation_) {
+        syncedStamp_ = stamp;
+        return false;
+    }
     if (shapeScale() != builtScale_) return true;
+    syncedStamp_ = stamp;
     syncedPosition_ = p;
     syncedRotation_ = q;
     standalone_->setWorldTransform(toBt(worldCenter(), q));

@@ -70,6 +70,7 @@ private:
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> standalone_;
     Vec3 builtScale_{1, 1, 1};
+    std::uint64_t syncedStamp_ = 0;  // the transform's world pose stamp when last synced
     Vec3 syncedPosition_{0, 0, 0};
     Quat syncedRotation_{1, 0, 0, 0};
     int appliedLayer_ = -1;

@@ -100,3 +100,28 @@ TEST(Raycast, SeesAStaticTriangleMeshAndAColliderMovedByAComponent) {
     ASSERT_TRUE(Physics::raycast({20, 5, 0}, {0, -1, 0}, hit));
     EXPECT_EQ(hit.gameObject().name(), "Block");
 }
+
+// A collider without a body is synced only when something above it moved: its parent posed,
+// or the collider given a new parent.
+TEST(Raycast, AColliderWithoutABodyFollowsItsParentAndANewParent) {
+    skytest::TestApp app;
+    GameObject& holder = app.scene().create("Holder");
+    GameObject& block = skytest::addBox(app.scene(), "Block", {0, 0, 0});
+    block.transform().setParent(&holder.transform());
+    app.step(1, 0.02);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({0, 5, 0}, {0, -1, 0}, hit));
+
+    holder.transform().setPosition({30, 0, 0});
+    app.step(1, 0.02);
+    EXPECT_FALSE(Physics::raycast({0, 5, 0}, {0, -1, 0}, hit)) << "still at its old place";
+    ASSERT_TRUE(Physics::raycast({30, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.gameObject().name(), "Block");
+
+    GameObject& other = app.scene().create("Other");
+    other.transform().setPosition({-30, 0, 0});
+    block.transform().setParent(&other.transform(), false);
+    app.step(1, 0.02);
+    ASSERT_TRUE(Physics::raycast({-30, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.gameObject().name(), "Block");
+}
