@@ -86,6 +86,7 @@ int runApp(const Options& options) {
     // Progress that did not reach the disk fails a headless run: automation must know.
     if (!saveProgress(*launch.engine, result) && options.headless && exitCode == 0) exitCode = 2;
     if (!reportResult(options, result) && exitCode == 0) exitCode = 2;
+    if (!driver.writeFrameStats() && exitCode == 0) exitCode = 2;
     return exitCode;
 }
 

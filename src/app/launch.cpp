@@ -67,7 +67,7 @@ Launch launchGame(const Options& options, platform::SceneLoadReport report) {
         launch.manualClock = nullptr;
         return launch;
     }
-    renderer->setMultisampling(options.msaa);
+    if (options.msaa) renderer->setMultisampling(*options.msaa);
     engine->module<platform::HouseAds>()->configure(std::move(ads));
     platform::addSceneFiles(engine->scenes(), config.assetsDir, std::move(report));
     if (!openFirstScene(*engine, options)) {

@@ -53,7 +53,7 @@ const std::map<std::string, Flag>& flags() {
              o.height = int(n);
              return std::string();
          }}},
-        {"--msaa", {"N", "samples a pixel for smooth edges: 0 (off, fastest), 2, 4 (default) or 8", [](Options& o, const std::string& v) {
+        {"--msaa", {"N", "samples a pixel for smooth edges: 0 (off, fastest), 2, 4 or 8 (default 4, 0 on a software renderer)", [](Options& o, const std::string& v) {
              long long n;
              if (!parseInt(v, n) || (n != 0 && n != 2 && n != 4 && n != 8)) return std::string("expects 0, 2, 4 or 8");
              o.msaa = int(n);
@@ -117,6 +117,11 @@ const std::map<std::string, Flag>& flags() {
         {"--result", {"FILE", "write the run's result (level, outcome, coins, store, events) as JSON at exit", [](Options& o, const std::string& v) {
              if (v.empty()) return std::string("expects a file");
              o.resultFile = v;
+             return std::string();
+         }}},
+        {"--frame-stats", {"FILE", "write each frame's wall and processor time, and the wall time's p50, p95 and p99, as JSON at exit", [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("expects a file");
+             o.frameStatsFile = v;
              return std::string();
          }}},
         {"--screenshot-at", {"S:FILE", "save a PNG of the first frame after S seconds of run time (repeatable)", [](Options& o, const std::string& v) {

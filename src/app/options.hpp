@@ -23,7 +23,7 @@ struct Options {
     int width = 1280;                   // window size
     int height = 720;
     bool fullscreen = false;
-    int msaa = 4;                       // samples a pixel
+    std::optional<int> msaa;            // samples a pixel; unset: the renderer's default
     std::optional<double> seconds;      // stop after this much game time
     std::optional<long long> frames;    // stop after this many frames
     std::optional<double> fixedDt;      // every frame advances the clock by exactly this
@@ -37,6 +37,7 @@ struct Options {
     bool autopilot = false;             // the autopilot plays (see autopilot.hpp)
     int autopilotLevels = 1;            // levels it plays in a row
     std::filesystem::path resultFile;   // the run's result as JSON, written at exit
+    std::filesystem::path frameStatsFile;  // each frame's times as JSON, written at exit
     std::vector<TimedScreenshot> screenshots;  // in the order given
     std::optional<int> level;           // open the level scene straight at this level (1..90)
     std::optional<int> car;             // ... with this car (0..3)

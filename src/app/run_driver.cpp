@@ -21,6 +21,7 @@ RunDriver::RunDriver(const Options& options) : options_(options), screenshots_(o
         script_.emplace(std::move(parsed.commands), options.script.string());
     }
     if (options.watch) watch_.emplace(assetsFolder(options));
+    if (!options.frameStatsFile.empty()) frameStats_.emplace();
     // Screenshots are taken in time order, each once.
     std::stable_sort(screenshots_.begin(), screenshots_.end(),
                      [](const auto& a, const auto& b) { return a.seconds < b.seconds; });
@@ -36,7 +37,9 @@ int RunDriver::run(platform::Engine& engine, platform::ManualClock* manualClock)
     while (!engine.quitRequested()) {
         if (manualClock) manualClock->advance(*options_.fixedDt);
         if (!beforeFrame(engine)) return 1;
+        if (frameStats_) frameStats_->frameStarted();
         engine.frame();
+        if (frameStats_) frameStats_->frameEnded(engine.scenes().loadedCount());
         if (!manualClock && options_.headless) {
             // Without a window there is no vsync to pace us: keep real-time runs near 60 fps.
             nextFrame += kHeadlessFrame;
@@ -55,6 +58,8 @@ int RunDriver::run(platform::Engine& engine, platform::ManualClock* manualClock)
     // An autopilot run fails unless every level it set out to play ended on the complete panel.
     return autopilot_ && !autopilot_->succeeded() ? 1 : 0;
 }
+
+bool RunDriver::writeFrameStats() const { return !frameStats_ || frameStats_->write(options_.frameStatsFile); }
 
 bool RunDriver::beforeFrame(platform::Engine& engine) {
     if (script_ && engine.time().frameCount > 0 && script_->beforeFrame() == ScriptRunner::State::Failed) {

@@ -4,12 +4,14 @@
 // looked at; a headless run on the real clock is paced near 60 frames a second; after each frame
 // the stop rules are checked: a quit, a failed script, a screenshot that could not be written,
 // the autopilot done, --frames, --seconds, --timeout (wall-clock time since the driver was made).
+// With --frame-stats, each frame is timed.
 #include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/autopilot.hpp"
+#include "app/frame_stats.hpp"
 #include "app/input_script.hpp"
 #include "app/options.hpp"
 #include "app/scene_watch.hpp"
@@ -36,6 +38,8 @@ public:
     int run(platform::Engine& engine, platform::ManualClock* manualClock);
 
     [[nodiscard]] const Autopilot* autopilot() const { return autopilot_ ? &*autopilot_ : nullptr; }
+    // Writes --frame-stats; false when it could not (said on stderr). True without the option.
+    [[nodiscard]] bool writeFrameStats() const;
 
 private:
     // False when the script failed (its error printed).
@@ -47,6 +51,7 @@ private:
     std::optional<ScriptRunner> script_;
     std::optional<Autopilot> autopilot_;
     std::optional<SceneWatch> watch_;
+    std::optional<FrameStats> frameStats_;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     std::vector<TimedScreenshot> screenshots_;  // in time order
     size_t nextScreenshot_ = 0;

@@ -23,7 +23,7 @@ TEST(Options, WindowSizeFullScreenAndSmoothing) {
     EXPECT_EQ(plain.options.width, 1280);
     EXPECT_EQ(plain.options.height, 720);
     EXPECT_FALSE(plain.options.fullscreen);
-    EXPECT_EQ(plain.options.msaa, 4);
+    EXPECT_EQ(plain.options.msaa, std::nullopt) << "the renderer's default";
     const auto r = app::parseOptions({"--width", "800", "--height=480", "--fullscreen", "--msaa", "0"});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.width, 800);

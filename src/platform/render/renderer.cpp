@@ -32,6 +32,9 @@ Renderer::Renderer(Engine& engine) : engine_(engine) {
         return;
     }
     setScreenSize(gl_->window().drawableSize());
+    // Multisampling multiplies the fragments a software renderer shades: off there by default
+    // (--msaa still sets it); a graphics card keeps four samples.
+    if (gl_->software()) setMultisampling(0);
 }
 
 Renderer::~Renderer() = default;

@@ -16,6 +16,17 @@
 #include "platform/render/overlay.hpp"
 
 namespace platform::gl {
+namespace {
+
+bool softwareRasteriser() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = name ? name : "";
+    for (const char* software : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+        if (renderer.find(software) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
 
 GlRenderer::GlRenderer(std::unique_ptr<GlWindow> window) : window_(std::move(window)) {}
 
@@ -26,6 +37,10 @@ std::unique_ptr<GlRenderer> GlRenderer::open(const WindowOptions& options, std::
     auto window = GlWindow::open(options, error);
     if (!window) return nullptr;
     std::unique_ptr<GlRenderer> r(new GlRenderer(std::move(window)));
+    // On the processor the sun's shadow map costs by its texels: a quarter of them there (the
+    // shadows soften a little; a graphics card keeps the full map).
+    r->software_ = softwareRasteriser();
+    if (r->software_) r->shadowFit_.resolution /= 2;
     try {
         r->meshes_ = std::make_unique<MeshCache>();
         r->textures_ = std::make_unique<TextureCache>();

@@ -43,6 +43,8 @@ public:
     void present();
     [[nodiscard]] int drawCalls() const;
     void setMultisampling(int samples) { target_.setSamples(samples); }
+    // The driver draws on the processor (Mesa's llvmpipe and its kind): every pixel shaded costs.
+    [[nodiscard]] bool software() const { return software_; }
 
 private:
     explicit GlRenderer(std::unique_ptr<GlWindow> window);
@@ -56,6 +58,7 @@ private:
     std::unique_ptr<SkyPass> skyPass_;
     std::unique_ptr<EffectsPass> effectsPass_;
     std::unique_ptr<OverlayPass> overlayPass_;
+    bool software_ = false;
     ShadowFit shadowFit_;
     RenderTarget target_;
     FrameData frame_;
