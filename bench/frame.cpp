@@ -1,4 +1,7 @@
-// Cost of one engine frame: empty, and with N objects each running an update and a sequence.
+// Cost of one engine frame: empty, and with N objects each running an update and a sequence;
+// and a frame whose one behaviour finds the player by tag and a component by type while N
+// switched-off objects of other tags and types (a level's unused layouts) wait in the scene: it
+// should not grow with N.
 #include <benchmark/benchmark.h>
 
 #include "platform/core/type_registry.hpp"
@@ -27,6 +30,39 @@ void frameWithObjects(benchmark::State& state) {
     state.SetLabel(std::to_string(count) + " objects");
 }
 BENCHMARK(frameWithObjects)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+class Target : public platform::Component {};
+class Prop : public platform::Component {};
+
+class Finder : public platform::Component {
+public:
+    int found = 0;
+    void update() override {
+        found += platform::findWithTag("Player") != nullptr;
+        found += platform::findObjectOfType<Target>() != nullptr;
+    }
+};
+
+void findsAmongSwitchedOffObjects(benchmark::State& state) {
+    skytest::TestApp app;
+    const int count = int(state.range(0));
+    app.loadBuilt([count](platform::Scene& s) {
+        platform::GameObject& layouts = s.create("Layouts");
+        for (int i = 0; i < count; ++i) {
+            platform::GameObject& prop = s.create("Prop", &layouts.transform());
+            prop.setTag("Prop");
+            prop.addComponent<Prop>();
+        }
+        layouts.setActive(false);
+        s.create("Car").setTag("Player");
+        s.create("Goal").addComponent<Target>();
+        s.create("Finder").addComponent<Finder>();
+    });
+    app.step();
+    for (auto _ : state) app.step();
+    state.SetLabel(std::to_string(count) + " switched-off objects");
+}
+BENCHMARK(findsAmongSwitchedOffObjects)->Arg(0)->Arg(3600)->Arg(36000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
