@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/render/gl/edge_filter.hpp"
 #include "platform/render/gl/effects_pass.hpp"
 #include "platform/render/gl/mesh_cache.hpp"
 #include "platform/render/gl/mesh_pass.hpp"
@@ -49,6 +50,7 @@ std::unique_ptr<GlRenderer> GlRenderer::open(const WindowOptions& options, std::
         r->skyPass_ = std::make_unique<SkyPass>();
         r->effectsPass_ = std::make_unique<EffectsPass>();
         r->overlayPass_ = std::make_unique<OverlayPass>();
+        if (r->software_) r->edgeFilter_ = std::make_unique<EdgeFilter>();
     } catch (const std::exception& e) {
         error = e.what();
         return nullptr;
@@ -76,8 +78,16 @@ void GlRenderer::draw(const Scene& scene, const RenderSettings& settings, const 
     meshPass_->drawGlass(frame_, *meshes_, *textures_, *shadowMap_);
     effectsPass_->draw(frame_, *textures_);
     drawInsets(scene, settings, width, height);
-    if (overlay) overlayPass_->draw(*overlay, width, height);
-    target_.resolve();
+    if (edgeFilter_ && target_.pictureTexture()) {
+        // The world's edges are smoothed on the way to the shown picture; the UI goes on after,
+        // as sharp as it was drawn.
+        target_.bindResolved();
+        edgeFilter_->draw(target_.pictureTexture(), width, height);
+        if (overlay) overlayPass_->draw(*overlay, width, height);
+    } else {
+        if (overlay) overlayPass_->draw(*overlay, width, height);
+        target_.resolve();
+    }
     meshes_->collect();
 }
 

@@ -22,6 +22,7 @@ namespace platform::gl {
 class MeshPass;
 class SkyPass;
 class EffectsPass;
+class EdgeFilter;
 class OverlayPass;
 class ShadowMap;
 class MeshCache;
@@ -43,7 +44,8 @@ public:
     void present();
     [[nodiscard]] int drawCalls() const;
     void setMultisampling(int samples) { target_.setSamples(samples); }
-    // The driver draws on the processor (Mesa's llvmpipe and its kind): every pixel shaded costs.
+    // The driver draws on the processor (Mesa's llvmpipe and its kind): every pixel shaded costs,
+    // so edges are smoothed by a filter over the picture when it is drawn one sample a pixel.
     [[nodiscard]] bool software() const { return software_; }
 
 private:
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<SkyPass> skyPass_;
     std::unique_ptr<EffectsPass> effectsPass_;
     std::unique_ptr<OverlayPass> overlayPass_;
+    std::unique_ptr<EdgeFilter> edgeFilter_;  // software renderers only
     bool software_ = false;
     ShadowFit shadowFit_;
     RenderTarget target_;

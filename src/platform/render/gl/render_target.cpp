@@ -11,19 +11,22 @@ RenderTarget::~RenderTarget() { release(); }
 
 void RenderTarget::release() {
     const unsigned framebuffers[] = {framebuffer_, resolved_};
-    const unsigned renderbuffers[] = {color_, depth_, resolvedColor_};
+    const unsigned renderbuffers[] = {depth_, resolvedColor_};
     glDeleteFramebuffers(2, framebuffers);
-    glDeleteRenderbuffers(3, renderbuffers);
+    glDeleteRenderbuffers(2, renderbuffers);
+    if (samples_ == 0) glDeleteTextures(1, &color_);
+    else glDeleteRenderbuffers(1, &color_);
     framebuffer_ = color_ = depth_ = resolved_ = resolvedColor_ = 0;
 }
 
 namespace {
 
-unsigned makeFramebuffer(unsigned color, unsigned depth, int width, int height) {
+unsigned makeFramebuffer(unsigned color, bool colorIsTexture, unsigned depth, int width, int height) {
     unsigned fb = 0;
     glGenFramebuffers(1, &fb);
     glBindFramebuffer(GL_FRAMEBUFFER, fb);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    if (colorIsTexture) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    else glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
     if (depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("the frame buffer of " + std::to_string(width) + " x " + std::to_string(height) +
@@ -39,6 +42,18 @@ unsigned makeRenderbuffer(GLenum format, int samples, int width, int height) {
     return rb;
 }
 
+unsigned makeColorTexture(int width, int height) {
+    unsigned texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
 }  // namespace
 
 void RenderTarget::bind(int width, int height) {
@@ -50,11 +65,11 @@ void RenderTarget::bind(int width, int height) {
         width_ = width;
         height_ = height;
         samples_ = samples;
-        color_ = makeRenderbuffer(GL_RGBA8, samples_, width, height);
+        color_ = samples_ == 0 ? makeColorTexture(width, height) : makeRenderbuffer(GL_RGBA8, samples_, width, height);
         depth_ = makeRenderbuffer(GL_DEPTH_COMPONENT24, samples_, width, height);
-        framebuffer_ = makeFramebuffer(color_, depth_, width, height);
+        framebuffer_ = makeFramebuffer(color_, samples_ == 0, depth_, width, height);
         resolvedColor_ = makeRenderbuffer(GL_RGBA8, 0, width, height);
-        resolved_ = makeFramebuffer(resolvedColor_, 0, width, height);
+        resolved_ = makeFramebuffer(resolvedColor_, false, 0, width, height);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, width_, height_);
@@ -64,6 +79,11 @@ void RenderTarget::resolve() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_);
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void RenderTarget::bindResolved() {
+    glBindFramebuffer(GL_FRAMEBUFFER, resolved_);
+    glViewport(0, 0, width_, height_);
 }
 
 void RenderTarget::read(std::vector<std::uint8_t>& rgba) const {

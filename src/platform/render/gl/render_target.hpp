@@ -1,7 +1,8 @@
 #pragma once
 // The frame is drawn here, at the screen's size and multisampled (smooth edges on a small
 // screen), then resolved and shown in the window. Screenshots read the resolved picture,
-// so they have the screen's size whatever the window system does with the window.
+// so they have the screen's size whatever the window system does with the window. Drawn one
+// sample a pixel, the picture is a texture that a filter can read on its way to the resolved one.
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,10 @@ public:
     void bind(int width, int height);
     // Resolves the multisampled picture; read and present show what was drawn until here.
     void resolve();
+    // The picture as a texture when it is drawn one sample a pixel, else 0.
+    [[nodiscard]] unsigned pictureTexture() const { return samples_ == 0 ? color_ : 0; }
+    // Draws into the resolved picture from now on (in place of resolve, after a filter).
+    void bindResolved();
     // RGBA rows from the top, alpha opaque.
     void read(std::vector<std::uint8_t>& rgba) const;
     // Scales the picture into the window's back buffer, keeping its aspect (bars on the sides
@@ -32,7 +37,7 @@ public:
 private:
     void release();
 
-    unsigned framebuffer_ = 0, color_ = 0, depth_ = 0;  // multisampled, drawn into
+    unsigned framebuffer_ = 0, color_ = 0, depth_ = 0;  // drawn into; color_ a texture at one sample
     unsigned resolved_ = 0, resolvedColor_ = 0;          // one sample a pixel
     int wantedSamples_ = 4;
     int samples_ = -1;
