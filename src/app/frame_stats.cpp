@@ -16,10 +16,14 @@ double processCpuMs() {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
 }
 
-std::string number(double ms) {
+// Milliseconds to the microsecond.
+struct Ms {
+    double value;
+};
+std::ostream& operator<<(std::ostream& out, Ms ms) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.3f", ms);
-    return text;
+    std::snprintf(text, sizeof text, "%.3f", ms.value);
+    return out << text;
 }
 
 }  // namespace
@@ -41,27 +45,26 @@ void FrameStats::frameEnded(int load) {
     frames_.push_back({wall, processCpuMs() - cpuStartMs_, load});
 }
 
-std::string FrameStats::json() const {
-    std::string out = "{\n  \"frames\": [";
+// Written as it goes: a 90-level session has a quarter of a million frames.
+void FrameStats::writeJson(std::ostream& out) const {
+    out << "{\n  \"frames\": [";
     std::vector<double> walls;
     walls.reserve(frames_.size());
     for (size_t i = 0; i < frames_.size(); ++i) {
         const Frame& f = frames_[i];
-        out += (i ? ",\n    " : "\n    ");
-        out += "{ \"wall_ms\": " + number(f.wallMs) + ", \"cpu_ms\": " + number(f.cpuMs) +
-               ", \"load\": " + std::to_string(f.load) + " }";
+        out << (i ? ",\n    " : "\n    ") << "{ \"wall_ms\": " << Ms{f.wallMs} << ", \"cpu_ms\": " << Ms{f.cpuMs}
+            << ", \"load\": " << f.load << " }";
         walls.push_back(f.wallMs);
     }
-    out += frames_.empty() ? "],\n" : "\n  ],\n";
-    out += "  \"p50_ms\": " + number(percentile(walls, 0.50)) + ",\n";
-    out += "  \"p95_ms\": " + number(percentile(walls, 0.95)) + ",\n";
-    out += "  \"p99_ms\": " + number(percentile(walls, 0.99)) + "\n}\n";
-    return out;
+    out << (frames_.empty() ? "],\n" : "\n  ],\n");
+    out << "  \"p50_ms\": " << Ms{percentile(walls, 0.50)} << ",\n";
+    out << "  \"p95_ms\": " << Ms{percentile(walls, 0.95)} << ",\n";
+    out << "  \"p99_ms\": " << Ms{percentile(walls, 0.99)} << "\n}\n";
 }
 
 bool FrameStats::write(const std::filesystem::path& file) const {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << json();
+    writeJson(out);
     out.close();
     if (!out) std::fprintf(stderr, "skyramp: cannot write the frame stats to %s\n", file.c_str());
     return bool(out);

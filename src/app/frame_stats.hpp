@@ -6,7 +6,7 @@
 //     "p50_ms": 2.2, "p95_ms": 3.9, "p99_ms": 6.1 }
 #include <chrono>
 #include <filesystem>
-#include <string>
+#include <ostream>
 #include <vector>
 
 namespace app {
@@ -16,7 +16,7 @@ public:
     void frameStarted();
     // `load` counts the scene loads so far: frames of one level share it.
     void frameEnded(int load);
-    [[nodiscard]] std::string json() const;
+    void writeJson(std::ostream& out) const;
     // False, and said on stderr, when the file cannot be written.
     [[nodiscard]] bool write(const std::filesystem::path& file) const;
 
