@@ -56,7 +56,9 @@ std::unique_ptr<Scene> SceneManager::takePending() {
 }
 
 bool SceneManager::fail(std::string error) {
-    logError(error);
+    // A running game keeps its scene and logs why the new one did not come; the first scene's
+    // failure is the caller's to report, as the reason the game cannot start.
+    if (active_ >= 0) logError(error);
     lastError_ = std::move(error);
     return false;
 }

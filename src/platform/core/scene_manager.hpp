@@ -23,8 +23,8 @@ public:
     [[nodiscard]] int indexOf(std::string_view name) const;  // -1 when not in the list
     [[nodiscard]] const std::string& nameAt(int index) const;
 
-    // False, with the reason in lastError() and the log, when the index or name is not in the
-    // list or its scene cannot be built (a missing or broken file).
+    // False, with the reason in lastError(), when the index or name is not in the list or its
+    // scene cannot be built (a missing or broken file); logged too when a scene is running.
     bool loadScene(int buildIndex);
     bool loadScene(std::string_view name);
     [[nodiscard]] bool loadPending() const { return pending_ != nullptr; }

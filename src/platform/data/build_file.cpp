@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/data/json_text.hpp"
 #include "platform/data/text_file.hpp"
 
 namespace platform {
@@ -36,7 +37,7 @@ std::string readScenes(const Json& v, BuildSettings& s) {
     for (size_t i = 0; i < v.size(); ++i) {
         const std::string at = "scenes[" + std::to_string(i) + "]: ";
         if (!v[i].is_string() || !isSceneName(v[i].get<std::string>()))
-            return at + "expected a scene name (letters, digits, '_' or '-'), got " + v[i].dump();
+            return at + "expected a scene name (letters, digits, '_' or '-'), got " + describeJson(v[i]);
         const std::string name = v[i].get<std::string>();
         if (std::find(s.scenes.begin(), s.scenes.end(), name) != s.scenes.end())
             return at + "the scene '" + name + "' is listed twice";
@@ -49,7 +50,7 @@ std::string readLayers(const Json& v, BuildSettings& s) {
     if (!v.is_object()) return "layers: expected {\"0\": \"Default\", \"8\": \"DriveableArea\", ...}";
     s.layers = {};
     for (const auto& [key, name] : v.items()) {
-        const std::string at = "layers[\"" + key + "\"]: ";
+        const std::string at = "layers[\"" + printable(key, 40) + "\"]: ";
         size_t used = 0;
         int n = -1;
         try {
@@ -58,8 +59,8 @@ std::string readLayers(const Json& v, BuildSettings& s) {
         }
         if (used != key.size() || n < 0 || n >= kLayerCount) return at + "expected a layer number 0-31 as the key";
         if (!name.is_string() || name.get_ref<const std::string&>().empty())
-            return at + "expected the layer's name, got " + name.dump();
-        if (layerOf(name, s) >= 0) return at + "the name " + name.dump() + " is used by two layers";
+            return at + "expected the layer's name, got " + describeJson(name);
+        if (layerOf(name, s) >= 0) return at + "the name " + describeJson(name) + " is used by two layers";
         s.layers[size_t(n)] = name.get<std::string>();
     }
     return "";
@@ -70,9 +71,9 @@ std::string readIgnoredCollisions(const Json& v, BuildSettings& s) {
     for (size_t i = 0; i < v.size(); ++i) {
         const std::string at = "ignoreCollisions[" + std::to_string(i) + "]: ";
         const Json& pair = v[i];
-        if (!pair.is_array() || pair.size() != 2) return at + "expected a pair of layers [\"A\", \"B\"], got " + pair.dump();
+        if (!pair.is_array() || pair.size() != 2) return at + "expected a pair of layers [\"A\", \"B\"], got " + describeJson(pair);
         const int a = layerOf(pair[0], s), b = layerOf(pair[1], s);
-        if (a < 0 || b < 0) return at + "unknown layer " + (a < 0 ? pair[0] : pair[1]).dump() + " (a number 0-31 or a name from \"layers\")";
+        if (a < 0 || b < 0) return at + "unknown layer " + describeJson(a < 0 ? pair[0] : pair[1]) + " (a number 0-31 or a name from \"layers\")";
         s.collides[size_t(a)] &= ~(1u << b);
         s.collides[size_t(b)] &= ~(1u << a);
     }
@@ -84,22 +85,25 @@ std::string readIgnoredCollisions(const Json& v, BuildSettings& s) {
 std::string readBuildFile(const std::filesystem::path& file, BuildSettings& out) {
     const std::string name = file.generic_string();
     std::string text;
-    if (std::string why = readTextFile(file, text); !why.empty()) return name + ": cannot read the file (" + why + ")";
+    if (std::string why = readAssetFile(file.parent_path(), file, text); !why.empty())
+        return name + ": cannot read the file (" + why + ")";
+    return readBuildText(text, name, out);
+}
+
+std::string readBuildText(std::string_view text, const std::string& name, BuildSettings& out) {
     Json doc;
-    try {
-        doc = Json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const Json::parse_error& e) {
-        return malformedJson(name, text, e.byte, e.what());
-    }
+    if (std::string error = parseAssetJson(text, name, doc); !error.empty()) return error;
     if (!doc.is_object()) return name + ": expected {\"scenes\": [...], \"layers\": {...}, \"ignoreCollisions\": [...]}";
     for (const auto& [key, value] : doc.items())
         if (key != "scenes" && key != "layers" && key != "ignoreCollisions")
-            return name + ": " + key + ": unknown key (build.json holds scenes, layers, ignoreCollisions)";
+            return name + ": " + printable(key, 40) + ": unknown key (build.json holds scenes, layers, ignoreCollisions)";
     BuildSettings settings;
-    std::string error = readScenes(doc.contains("scenes") ? doc["scenes"] : Json(), settings);
+    const auto scenes = doc.find("scenes"), layers = doc.find("layers"), ignored = doc.find("ignoreCollisions");
+    static const Json kNone;
+    std::string error = readScenes(scenes != doc.end() ? *scenes : kNone, settings);
     // Layers come before the collision list, which may name them.
-    if (error.empty() && doc.contains("layers")) error = readLayers(doc["layers"], settings);
-    if (error.empty() && doc.contains("ignoreCollisions")) error = readIgnoredCollisions(doc["ignoreCollisions"], settings);
+    if (error.empty() && layers != doc.end()) error = readLayers(*layers, settings);
+    if (error.empty() && ignored != doc.end()) error = readIgnoredCollisions(*ignored, settings);
     if (!error.empty()) return name + ": " + error;
     out = std::move(settings);
     return "";

@@ -1,8 +1,9 @@
 #include "platform/data/scene_loader.hpp"
 
 #include <algorithm>
-#include <climits>
 #include <cctype>
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -13,13 +14,16 @@
 #include "platform/core/scene_manager.hpp"
 #include "platform/core/type_registry.hpp"
 #include "platform/data/asset_catalog.hpp"
+#include "platform/data/asset_limits.hpp"
 #include "platform/data/build_settings.hpp"
+#include "platform/data/json_text.hpp"
 #include "platform/data/text_file.hpp"
 
 namespace platform {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
+namespace limits = asset_limits;
 
 namespace {
 
@@ -43,8 +47,8 @@ struct Where {
     [[nodiscard]] std::string path() const {
         std::string p = up ? up->path() : base;
         if (index != kNoIndex) p += "[" + std::to_string(index) + "]";
-        else if (quoted) p += "[\"" + std::string(key) + "\"]";
-        else if (!key.empty()) p += (p.empty() ? "" : ".") + std::string(key);
+        else if (quoted) p += "[\"" + printable(key, 60) + "\"]";
+        else if (!key.empty()) p += (p.empty() ? "" : ".") + printable(key, 60);
         return p;
     }
     // "scenes/level.json: objects[3].layer"
@@ -55,51 +59,37 @@ struct Where {
     [[nodiscard]] std::string message(std::string_view what) const { return place() + ": " + std::string(what); }
 };
 
-std::string describe(const Json& v) {
-    switch (v.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::object: return "an object";
-        case Json::value_t::array: return "a list of " + std::to_string(v.size()) + " values";
-        case Json::value_t::string: {
-            std::string s = v.get<std::string>();
-            if (s.size() > 40) s = s.substr(0, 37) + "...";
-            return "\"" + s + "\"";
-        }
-        default: return v.dump();
-    }
-}
-
 std::string joined(const std::vector<std::string>& names) {
     std::string out;
     for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
     return out;
 }
 
-bool asFloat(const Json& v, float& out) {
-    if (!v.is_number()) return false;
-    out = v.get<float>();
-    return true;
+// How a JSON value fits a float or an int field. A number beyond the field's range is told apart
+// from a value of the wrong kind, so that the message can say which range.
+enum class Fit { Yes, WrongKind, OutOfRange };
+constexpr std::string_view kFloatRange = "a number within the range of a float (±3.4e38)";
+constexpr std::string_view kIntRange = "a whole number from -2147483648 to 2147483647";
+
+Fit floatOf(const Json& v, float& out) {
+    if (!v.is_number()) return Fit::WrongKind;
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > double(FLT_MAX)) return Fit::OutOfRange;
+    out = float(d);
+    return Fit::Yes;
 }
 
-bool asInt(const Json& v, int& out) {
+Fit intOf(const Json& v, int& out) {
     double d;
     if (v.is_number_unsigned()) d = double(v.get<std::uint64_t>());
     else if (v.is_number_integer()) d = double(v.get<std::int64_t>());
     else if (v.is_number_float()) d = v.get<double>();
-    else return false;
-    if (d != std::floor(d) || d < INT_MIN || d > INT_MAX) return false;
+    else return Fit::WrongKind;
+    if (d != std::floor(d)) return Fit::WrongKind;
+    if (d < INT_MIN || d > INT_MAX) return Fit::OutOfRange;
     out = int(d);
-    return true;
+    return Fit::Yes;
 }
-
-bool asFloats(const Json& v, float* out, size_t n) {
-    if (!v.is_array() || v.size() != n) return false;
-    for (size_t i = 0; i < n; ++i)
-        if (!asFloat(v[i], out[i])) return false;
-    return true;
-}
-
-bool asVec3(const Json& v, Vec3& out) { return asFloats(v, &out.x, 3); }
 
 // "#rrggbb" or "#rrggbbaa".
 bool asHexColor(const std::string& s, Color& out) {
@@ -115,14 +105,6 @@ bool asHexColor(const std::string& s, Color& out) {
         }
         c[k] = float(byte) / 255.0f;
     }
-    out = {c[0], c[1], c[2], c[3]};
-    return true;
-}
-
-bool asColor(const Json& v, Color& out) {
-    if (v.is_string()) return asHexColor(v.get<std::string>(), out);
-    float c[4] = {1, 1, 1, 1};
-    if (!v.is_array() || (v.size() != 3 && v.size() != 4) || !asFloats(v, c, v.size())) return false;
     out = {c[0], c[1], c[2], c[3]};
     return true;
 }
@@ -188,6 +170,11 @@ struct Scope {
     std::unordered_map<std::string, std::pair<GameObject*, Where>> ids;
     std::set<std::string> brokenIds;  // prefab instances that failed: their problem is reported
     std::vector<PendingRef> refs;
+    // What the load builds, every prefab counted at each place it is used; once past the limits
+    // nothing more is built.
+    size_t objects = 0;
+    size_t bytes = 0;
+    bool full = false;
 };
 
 // A prefab file read once per loader; `scene` keeps its objects alive while Prefab fields hold it.
@@ -195,6 +182,8 @@ struct Template {
     std::shared_ptr<Scene> scene;
     GameObject* root = nullptr;
     std::string error;  // its first problem, when it failed
+    size_t objects = 0;  // what one copy builds, as the scope counted it
+    size_t bytes = 0;
 };
 
 }  // namespace
@@ -210,17 +199,82 @@ struct SceneLoader::Impl {
     void fail(const Where& w, std::string_view what) { problems.push_back(w.message(what)); }
     [[nodiscard]] bool failedSince(size_t start) const { return problems.size() > start; }
 
+    // ---- bounds --------------------------------------------------------------------------------
+
+    // Counts what an entry at `w` adds to the load; false (reported once) past the limits. Copies
+    // of a prefab count in full, so that a small file placing a large prefab many times cannot
+    // build more than a large file could.
+    bool grow(Scope& s, const Where& w, size_t objects, size_t bytes) {
+        if (s.full) return false;
+        s.objects += objects;
+        s.bytes += bytes;
+        std::string over;
+        if (s.objects > limits::kMaxSceneObjects) over = std::to_string(limits::kMaxSceneObjects) + " objects";
+        else if (s.bytes > limits::kMaxSceneBytes) over = std::to_string(limits::kMaxSceneBytes >> 20) + " MiB of data";
+        else return true;
+        fail(w, "the scene grows beyond " + over + ", counting every prefab at each place it is used " +
+                    "(the limit of a scene)");
+        s.full = true;
+        return false;
+    }
+
+    // Files read inside each other are bounded, as the nesting in one file is: the reader
+    // recurses through both.
+    bool tooDeep(const Where& w) {
+        if (reading.size() < size_t(limits::kMaxFileNesting)) return false;
+        fail(w, "includes and prefabs nested deeper than " + std::to_string(limits::kMaxFileNesting) +
+                    " files (the limit of asset files)");
+        return true;
+    }
+
+    // ---- numbers -------------------------------------------------------------------------------
+
+    // False only for a value of the wrong kind, for the caller to say what it expected; a number
+    // beyond the field's range is reported here.
+    bool readFloat(const Json& v, float& out, const Where& w) {
+        const Fit fit = floatOf(v, out);
+        if (fit == Fit::OutOfRange) fail(w, "expected " + std::string(kFloatRange) + ", got " + describeJson(v));
+        return fit != Fit::WrongKind;
+    }
+
+    bool readInt(const Json& v, int& out, const Where& w) {
+        const Fit fit = intOf(v, out);
+        if (fit == Fit::OutOfRange) fail(w, "expected " + std::string(kIntRange) + ", got " + describeJson(v));
+        return fit != Fit::WrongKind;
+    }
+
+    // A list of exactly `n` numbers; each bad element is reported at its index. False only for a
+    // value that is no such list.
+    bool readFloats(const Json& v, float* out, size_t n, const Where& w) {
+        if (!v.is_array() || v.size() != n) return false;
+        for (size_t i = 0; i < n; ++i)
+            if (!readFloat(v[i], out[i], w.at(i))) fail(w.at(i), "expected a number, got " + describeJson(v[i]));
+        return true;
+    }
+
+    bool readColor(const Json& v, Color& out, const Where& w) {
+        if (v.is_string()) return asHexColor(v.get<std::string>(), out);
+        float c[4] = {1, 1, 1, 1};
+        if (!v.is_array() || (v.size() != 3 && v.size() != 4)) return false;
+        readFloats(v, c, v.size(), w);
+        out = {c[0], c[1], c[2], c[3]};
+        return true;
+    }
+
     // ---- files ---------------------------------------------------------------------------------
 
     // A path written in a file: it must stay inside the assets folder.
     bool assetPath(const Json& v, const Where& w, std::string& name) {
         if (!v.is_string() || v.get_ref<const std::string&>().empty()) {
-            fail(w, "expected a file path inside the assets folder, got " + describe(v));
+            fail(w, "expected a file path inside the assets folder, got " + describeJson(v));
             return false;
         }
-        const fs::path rel = fs::path(v.get<std::string>()).lexically_normal();
-        if (rel.is_absolute() || (!rel.empty() && *rel.begin() == "..")) {
-            fail(w, "expected a file path inside the assets folder, got " + describe(v));
+        const std::string& text = v.get_ref<const std::string&>();
+        const fs::path rel = fs::path(text).lexically_normal();
+        const bool control =
+            std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+        if (control || rel.is_absolute() || (!rel.empty() && *rel.begin() == "..")) {
+            fail(w, "expected a file path inside the assets folder, got " + describeJson(v));
             return false;
         }
         name = rel.generic_string();
@@ -230,25 +284,23 @@ struct SceneLoader::Impl {
     const std::string* fileName(const std::string& name) { return &*files.insert(name).first; }
 
     bool parse(const std::string& text, const std::string* file, Json& doc) {
-        try {
-            doc = Json::parse(text, nullptr, true, /*ignore_comments=*/true);
-            return true;
-        } catch (const Json::parse_error& e) {
-            problems.push_back(malformedJson(*file, text, e.byte, e.what()));
-            return false;
-        }
+        std::string error = parseAssetJson(text, *file, doc);
+        if (error.empty()) return true;
+        problems.push_back(std::move(error));
+        return false;
     }
 
-    // Reads and parses a file shown as `name`; a missing file is reported at `from` (the place
-    // that named it) or, for a top-level file, on its own.
-    bool readJson(const fs::path& path, const std::string& name, const Where* from, Json& doc) {
+    // Reads and parses a file shown as `name`, adding its size to `bytes`; a missing file is
+    // reported at `from` (the place that named it) or, for a top-level file, on its own.
+    bool readJson(const std::string& name, const Where* from, Json& doc, size_t& bytes) {
         const std::string* file = fileName(name);
         std::string text;
-        if (std::string why = readTextFile(path, text); !why.empty()) {
+        if (std::string why = readAssetFile(assetsDir, assetsDir / name, text); !why.empty()) {
             if (from) fail(*from, "cannot read " + name + " (" + why + ")");
             else problems.push_back(name + ": cannot read the file (" + why + ")");
             return false;
         }
+        bytes += text.size();
         return parse(text, file, doc);
     }
 
@@ -265,12 +317,12 @@ struct SceneLoader::Impl {
 
     void readSceneDocument(const Json& doc, const Where& w, Transform* parent, Scope& s) {
         if (!doc.is_object()) {
-            fail(w, "expected a scene {\"objects\": [...]}, got " + describe(doc));
+            fail(w, "expected a scene {\"objects\": [...]}, got " + describeJson(doc));
             return;
         }
         for (const auto& [key, value] : doc.items()) {
             if (key == "scene") {
-                if (!value.is_string()) fail(w.at(key), "expected the scene's name, got " + describe(value));
+                if (!value.is_string()) fail(w.at(key), "expected the scene's name, got " + describeJson(value));
             } else if (key != "objects") {
                 fail(w.at(key), "unknown key (a scene file holds \"scene\" and \"objects\")");
             }
@@ -282,21 +334,21 @@ struct SceneLoader::Impl {
 
     void readObjects(const Json& list, const Where& w, Transform* parent, Scope& s) {
         if (!list.is_array()) {
-            fail(w, "expected a list of objects, got " + describe(list));
+            fail(w, "expected a list of objects, got " + describeJson(list));
             return;
         }
-        for (size_t i = 0; i < list.size(); ++i) readEntry(list[i], w.at(i), parent, s);
+        for (size_t i = 0; i < list.size() && !s.full; ++i) readEntry(list[i], w.at(i), parent, s);
     }
 
     // One entry of an objects or children list: an object, a prefab instance or an include.
     void readEntry(const Json& e, const Where& w, Transform* parent, Scope& s) {
         if (!e.is_object()) {
-            fail(w, "expected an object {\"name\": ...}, a prefab instance or an include, got " + describe(e));
+            fail(w, "expected an object {\"name\": ...}, a prefab instance or an include, got " + describeJson(e));
         } else if (e.contains("include")) {
             readInclude(e, w, parent, s);
         } else if (e.contains("prefab")) {
             readInstance(e, w, parent, s);
-        } else {
+        } else if (grow(s, w, 1, 0)) {
             GameObject& obj = s.scene.create("GameObject", parent);
             fillObject(obj, e, w, s, /*merge=*/false, {});
         }
@@ -306,9 +358,10 @@ struct SceneLoader::Impl {
         if (e.size() != 1) fail(w, "an include entry holds only \"include\"");
         std::string name;
         const Where iw = w.at("include");
-        if (!assetPath(e["include"], iw, name) || cycle(name, iw, "include")) return;
+        if (!assetPath(e["include"], iw, name) || cycle(name, iw, "include") || tooDeep(iw)) return;
         Json doc;
-        if (!readJson(assetsDir / name, name, &iw, doc)) return;
+        size_t bytes = 0;
+        if (!readJson(name, &iw, doc, bytes) || !grow(s, iw, 0, bytes)) return;
         reading.push_back(name);
         readSceneDocument(doc, Where{fileName(name)}, parent, s);
         reading.pop_back();
@@ -322,18 +375,19 @@ struct SceneLoader::Impl {
             if (const auto id = e.find("id"); id != e.end() && id->is_string()) s.brokenIds.insert(id->get<std::string>());
             return;
         }
+        if (!grow(s, w, t->objects, t->bytes)) return;
         GameObject& obj = s.scene.instantiate(*t->root, parent);
         fillObject(obj, e, w, s, /*merge=*/true, {"prefab", "overrides"});
         const auto overrides = e.find("overrides");
         if (overrides == e.end()) return;
         const Where ow = w.at("overrides");
         if (!overrides->is_object()) {
-            fail(ow, "expected {\"Child/Path\": {changes}, ...}, got " + describe(*overrides));
+            fail(ow, "expected {\"Child/Path\": {changes}, ...}, got " + describeJson(*overrides));
             return;
         }
         for (const auto& [path, changes] : overrides->items()) {
             Transform* child = path.empty() ? nullptr : obj.transform().find(path);
-            if (!child) fail(ow.quotedAt(path), "the prefab " + t->root->name() + " has no child '" + path + "'");
+            if (!child) fail(ow.quotedAt(path), "the prefab " + printable(t->root->name(), 60) + " has no child " + quoted(path));
             else fillObject(child->gameObject(), changes, ow.quotedAt(path), s, /*merge=*/true, {});
         }
     }
@@ -346,7 +400,7 @@ struct SceneLoader::Impl {
         static const std::vector<std::string> kKeys = {"id",       "name",  "tag",   "layer",      "active",
                                                        "position", "euler", "scale", "components", "children"};
         if (!e.is_object()) {
-            fail(w, "expected an object's changes {\"position\": ...}, got " + describe(e));
+            fail(w, "expected an object's changes {\"position\": ...}, got " + describeJson(e));
             return;
         }
         const Json* given[kKeyCount] = {};
@@ -361,24 +415,24 @@ struct SceneLoader::Impl {
             if (!given[k]) continue;
             const Json& v = *given[k];
             const Where kw = w.at(kKeys[size_t(k)]);
-            Vec3 v3;
+            Vec3 v3{0, 0, 0};
             switch (k) {
                 case kId: readId(obj, v, kw, s); break;
                 case kName:
                 case kTag:
-                    if (!v.is_string()) fail(kw, "expected a string, got " + describe(v));
+                    if (!v.is_string()) fail(kw, "expected a string, got " + describeJson(v));
                     else if (k == kName) obj.setName(v.get<std::string>());
                     else obj.setTag(v.get<std::string>());
                     break;
                 case kLayer: readLayer(obj, v, kw); break;
                 case kActive:
-                    if (!v.is_boolean()) fail(kw, "expected true or false, got " + describe(v));
+                    if (!v.is_boolean()) fail(kw, "expected true or false, got " + describeJson(v));
                     else obj.setActive(v.get<bool>());
                     break;
                 case kComponents: readComponents(obj, v, kw, s, merge); break;
                 case kChildren: readObjects(v, kw, &t, s); break;
                 default:
-                    if (!asVec3(v, v3)) fail(kw, "expected a list of 3 numbers, got " + describe(v));
+                    if (!readFloats(v, &v3.x, 3, kw)) fail(kw, "expected a list of 3 numbers, got " + describeJson(v));
                     else if (k == kPosition) t.setLocalPosition(v3);
                     else if (k == kEuler) t.setLocalEulerAngles(v3);
                     else t.setLocalScale(v3);
@@ -391,11 +445,11 @@ struct SceneLoader::Impl {
     void readId(GameObject& obj, const Json& v, const Where& w, Scope& s) {
         if (!v.is_string() || v.get_ref<const std::string&>().empty() ||
             v.get_ref<const std::string&>().find_first_of("#/") != std::string::npos) {
-            fail(w, "expected an id: a non-empty string without '#' or '/', got " + describe(v));
+            fail(w, "expected an id: a non-empty string without '#' or '/', got " + describeJson(v));
             return;
         }
         const auto [it, fresh] = s.ids.try_emplace(v.get<std::string>(), &obj, w.kept());
-        if (!fresh) fail(w, "the id '" + it->first + "' is already used at " + it->second.second.place());
+        if (!fresh) fail(w, "the id " + quoted(it->first) + " is already used at " + it->second.second.place());
     }
 
     void readLayer(GameObject& obj, const Json& v, const Where& w) {
@@ -406,11 +460,11 @@ struct SceneLoader::Impl {
                 std::vector<std::string> named;
                 for (const auto& n : buildSettings().layers)
                     if (!n.empty()) named.push_back(n);
-                fail(w, "unknown layer " + describe(v) + " (layers of build.json: " + joined(named) + ")");
+                fail(w, "unknown layer " + describeJson(v) + " (layers of build.json: " + joined(named) + ")");
                 return;
             }
-        } else if (!asInt(v, layer) || layer < 0 || layer >= kLayerCount) {
-            fail(w, "expected a layer number 0-31 or a layer name, got " + describe(v));
+        } else if (intOf(v, layer) != Fit::Yes || layer < 0 || layer >= kLayerCount) {
+            fail(w, "expected a layer number 0-31 or a layer name, got " + describeJson(v));
             return;
         }
         obj.setLayer(layer);
@@ -422,7 +476,7 @@ struct SceneLoader::Impl {
     // type the prefab has; beyond those, entries add components.
     void readComponents(GameObject& obj, const Json& list, const Where& w, Scope& s, bool merge) {
         if (!list.is_array()) {
-            fail(w, "expected a list of components, got " + describe(list));
+            fail(w, "expected a list of components, got " + describeJson(list));
             return;
         }
         std::map<const TypeInfo*, int> seen;
@@ -431,12 +485,12 @@ struct SceneLoader::Impl {
             const Where cw = w.at(i);
             const auto typeKey = e.is_object() ? e.find("type") : e.end();
             if (!e.is_object() || typeKey == e.end() || !typeKey->is_string()) {
-                fail(cw, "expected a component {\"type\": \"Name\", fields...}, got " + describe(e));
+                fail(cw, "expected a component {\"type\": \"Name\", fields...}, got " + describeJson(e));
                 continue;
             }
             const TypeInfo* type = findType(typeKey->get<std::string>());
             if (!type || !type->create) {
-                fail(cw.at("type"), "unknown component type " + describe(*typeKey));
+                fail(cw.at("type"), "unknown component type " + describeJson(*typeKey));
                 continue;
             }
             Component* c = nullptr;
@@ -458,7 +512,7 @@ struct SceneLoader::Impl {
             if (key == "type") continue;
             const Where fw = w.at(key);
             if (key == "enabled") {
-                if (!value.is_boolean()) fail(fw, "expected true or false, got " + describe(value));
+                if (!value.is_boolean()) fail(fw, "expected true or false, got " + describeJson(value));
                 else c.setEnabled(value.get<bool>());
                 continue;
             }
@@ -466,7 +520,7 @@ struct SceneLoader::Impl {
             if (!f) {
                 std::vector<std::string> names;
                 for (const auto& field : type.fields) names.push_back(field.name);
-                fail(fw, type.name + " has no field '" + key + "'" +
+                fail(fw, type.name + " has no field " + quoted(key) +
                              (names.empty() ? " (it has no fields)" : " (fields: " + joined(names) + ")"));
                 continue;
             }
@@ -475,7 +529,7 @@ struct SceneLoader::Impl {
     }
 
     void wrongKind(const FieldType& t, const std::vector<std::string>& enumNames, const Json& v, const Where& w) {
-        fail(w, "expected " + expectedFor(t, enumNames) + ", got " + describe(v));
+        fail(w, "expected " + expectedFor(t, enumNames) + ", got " + describeJson(v));
     }
 
     void readValue(const FieldType& t, const std::vector<std::string>& enumNames, void* field, const Json& v,
@@ -485,16 +539,16 @@ struct SceneLoader::Impl {
             case FieldKind::Bool:
                 if ((ok = v.is_boolean())) *static_cast<bool*>(field) = v.get<bool>();
                 break;
-            case FieldKind::Int: ok = asInt(v, *static_cast<int*>(field)); break;
-            case FieldKind::Float: ok = asFloat(v, *static_cast<float*>(field)); break;
+            case FieldKind::Int: ok = readInt(v, *static_cast<int*>(field), w); break;
+            case FieldKind::Float: ok = readFloat(v, *static_cast<float*>(field), w); break;
             case FieldKind::String:
                 if ((ok = v.is_string())) *static_cast<std::string*>(field) = v.get<std::string>();
                 break;
-            case FieldKind::Vec2: ok = asFloats(v, &static_cast<Vec2*>(field)->x, 2); break;
-            case FieldKind::Vec3: ok = asFloats(v, &static_cast<Vec3*>(field)->x, 3); break;
-            case FieldKind::Vec4: ok = asFloats(v, &static_cast<Vec4*>(field)->x, 4); break;
-            case FieldKind::Euler: ok = asVec3(v, static_cast<EulerAngles*>(field)->degrees); break;
-            case FieldKind::Color: ok = asColor(v, *static_cast<Color*>(field)); break;
+            case FieldKind::Vec2: ok = readFloats(v, &static_cast<Vec2*>(field)->x, 2, w); break;
+            case FieldKind::Vec3: ok = readFloats(v, &static_cast<Vec3*>(field)->x, 3, w); break;
+            case FieldKind::Vec4: ok = readFloats(v, &static_cast<Vec4*>(field)->x, 4, w); break;
+            case FieldKind::Euler: ok = readFloats(v, &static_cast<EulerAngles*>(field)->degrees.x, 3, w); break;
+            case FieldKind::Color: ok = readColor(v, *static_cast<Color*>(field), w); break;
             case FieldKind::Enum: {
                 const auto it = v.is_string() ? std::find(enumNames.begin(), enumNames.end(), v.get<std::string>())
                                               : enumNames.end();
@@ -528,32 +582,36 @@ struct SceneLoader::Impl {
     bool readCurve(AnimationCurve& curve, const Json& v, const Where& w) {
         if (!v.is_array()) return false;
         curve.keys.assign(v.size(), Keyframe{});
+        const Json* previousTime = nullptr;  // of the last keyframe that was one
         for (size_t i = 0; i < v.size(); ++i) {
             const Json& k = v[i];
             const Where kw = w.at(i);
             if (!k.is_object() || !k.contains("time") || !k.contains("value")) {
                 fail(kw, "expected a keyframe {\"time\": t, \"value\": v} (optional inTangent, outTangent, constant), got " +
-                             describe(k));
+                             describeJson(k));
+                previousTime = nullptr;
                 continue;
             }
             Keyframe& key = curve.keys[i];
             for (const auto& [name, value] : k.items()) {
                 bool ok;
-                if (name == "time") ok = asFloat(value, key.time);
-                else if (name == "value") ok = asFloat(value, key.value);
-                else if (name == "inTangent") ok = asFloat(value, key.inTangent);
-                else if (name == "outTangent") ok = asFloat(value, key.outTangent);
+                const Where at = kw.at(name);
+                if (name == "time") ok = readFloat(value, key.time, at);
+                else if (name == "value") ok = readFloat(value, key.value, at);
+                else if (name == "inTangent") ok = readFloat(value, key.inTangent, at);
+                else if (name == "outTangent") ok = readFloat(value, key.outTangent, at);
                 else if (name == "constant") ok = value.is_boolean() && ((key.constant = value.get<bool>()), true);
                 else {
-                    fail(kw.at(name), "unknown key (a keyframe holds time, value, inTangent, outTangent, constant)");
+                    fail(at, "unknown key (a keyframe holds time, value, inTangent, outTangent, constant)");
                     continue;
                 }
-                if (!ok) fail(kw.at(name), std::string("expected ") + (name == "constant" ? "true or false" : "a number") +
-                                               ", got " + describe(value));
+                if (!ok) fail(at, std::string("expected ") + (name == "constant" ? "true or false" : "a number") + ", got " +
+                                      describeJson(value));
             }
-            if (i > 0 && key.time < curve.keys[i - 1].time)
-                fail(kw.at("time"), "expected keyframes in time order, got " + describe(k["time"]) + " after " +
-                                        describe(v[i - 1]["time"]));
+            const Json& time = k["time"];
+            if (previousTime && key.time < curve.keys[i - 1].time)
+                fail(kw.at("time"), "expected keyframes in time order, got " + describeJson(time) + " after " + describeJson(*previousTime));
+            previousTime = &time;
         }
         return true;
     }
@@ -575,7 +633,7 @@ struct SceneLoader::Impl {
         std::string name = v.get<std::string>();
         const AssetKind kind = assetKindOf(t.kind);
         if (!name.empty() && hasAssetNames(kind) && !isAssetName(kind, name)) {
-            fail(w, "unknown " + t.name + " " + describe(v) + " (known: " + joined(assetNames(kind)) + ")");
+            fail(w, "unknown " + t.name + " " + describeJson(v) + " (known: " + joined(assetNames(kind)) + ")");
             return true;
         }
         switch (kind) {
@@ -598,7 +656,7 @@ struct SceneLoader::Impl {
     void readEventCall(EventCall& call, const Json& v, const Where& w, Scope& s) {
         static const std::vector<std::string> kKeys = {"target", "component", "method", "arg"};
         if (!v.is_object()) {
-            fail(w, "expected a call {\"target\": \"#id\", \"component\": \"Type\", \"method\": \"Name\"}, got " + describe(v));
+            fail(w, "expected a call {\"target\": \"#id\", \"component\": \"Type\", \"method\": \"Name\"}, got " + describeJson(v));
             return;
         }
         for (const auto& [key, value] : v.items())
@@ -606,16 +664,16 @@ struct SceneLoader::Impl {
                 fail(w.at(key), "unknown key (a call holds " + joined(kKeys) + ")");
         const auto component = v.find("component"), method = v.find("method"), target = v.find("target");
         if (component == v.end() || !component->is_string()) {
-            fail(w.at("component"), "expected the component type's name, got " + (component == v.end() ? "nothing" : describe(*component)));
+            fail(w.at("component"), "expected the component type's name, got " + (component == v.end() ? "nothing" : describeJson(*component)));
             return;
         }
         const TypeInfo* type = findType(component->get<std::string>());
         if (!type) {
-            fail(w.at("component"), "unknown component type " + describe(*component));
+            fail(w.at("component"), "unknown component type " + describeJson(*component));
             return;
         }
         if (method == v.end() || !method->is_string()) {
-            fail(w.at("method"), "expected an operation name, got " + (method == v.end() ? "nothing" : describe(*method)));
+            fail(w.at("method"), "expected an operation name, got " + (method == v.end() ? "nothing" : describeJson(*method)));
             return;
         }
         ArgKind arg;
@@ -627,14 +685,14 @@ struct SceneLoader::Impl {
             std::vector<std::string> names;
             for (const auto& m : type->methods) names.push_back(m.name);
             for (const auto& [name, fn] : type->sequences) names.push_back(name);
-            fail(w.at("method"), type->name + " has no operation " + describe(*method) +
+            fail(w.at("method"), type->name + " has no operation " + describeJson(*method) +
                                      (names.empty() ? " (it has none)" : " (operations: " + joined(names) + ")"));
             return;
         }
         call.component = type->name;
         call.method = method->get<std::string>();
         if (target == v.end() || !isReference(*target)) {
-            fail(w.at("target"), "expected the target object \"#id\", got " + (target == v.end() ? "nothing" : describe(*target)));
+            fail(w.at("target"), "expected the target object \"#id\", got " + (target == v.end() ? "nothing" : describeJson(*target)));
         } else {
             s.refs.push_back({target->get<std::string>(), fieldTypeOf<Ref<GameObject>>(), &call.target, w.at("target").kept(), type});
         }
@@ -649,28 +707,34 @@ struct SceneLoader::Impl {
         float f = 0;
         switch (kind) {
             case ArgKind::None:
-                if (!absent) fail(aw, call.component + "." + call.method + " takes no argument, got " + describe(*it));
+                if (!absent) fail(aw, call.component + "." + call.method + " takes no argument, got " + describeJson(*it));
                 return;
             case ArgKind::Bool:
                 if (!absent && it->is_boolean()) call.arg = it->get<bool>();
-                else fail(aw, call.method + " takes true or false, got " + (absent ? "nothing" : describe(*it)));
+                else fail(aw, call.method + " takes true or false, got " + (absent ? "nothing" : describeJson(*it)));
                 return;
-            case ArgKind::Int:
-                if (!absent && asInt(*it, i)) call.arg = i;
-                else fail(aw, call.method + " takes a whole number, got " + (absent ? "nothing" : describe(*it)));
+            case ArgKind::Int: {
+                const Fit fit = absent ? Fit::WrongKind : intOf(*it, i);
+                if (fit == Fit::Yes) call.arg = i;
+                else fail(aw, call.method + " takes " + (fit == Fit::OutOfRange ? std::string(kIntRange) : "a whole number") +
+                                  ", got " + (absent ? "nothing" : describeJson(*it)));
                 return;
-            case ArgKind::Float:
-                if (!absent && asFloat(*it, f)) call.arg = f;
-                else fail(aw, call.method + " takes a number, got " + (absent ? "nothing" : describe(*it)));
+            }
+            case ArgKind::Float: {
+                const Fit fit = absent ? Fit::WrongKind : floatOf(*it, f);
+                if (fit == Fit::Yes) call.arg = f;
+                else fail(aw, call.method + " takes " + (fit == Fit::OutOfRange ? std::string(kFloatRange) : "a number") +
+                                  ", got " + (absent ? "nothing" : describeJson(*it)));
                 return;
+            }
             case ArgKind::String:
                 if (!absent && it->is_string()) call.arg = it->get<std::string>();
-                else fail(aw, call.method + " takes a string, got " + (absent ? "nothing" : describe(*it)));
+                else fail(aw, call.method + " takes a string, got " + (absent ? "nothing" : describeJson(*it)));
                 return;
             case ArgKind::Object:
                 call.arg = Ref<GameObject>();
                 if (absent) return;  // a null object
-                if (!isReference(*it)) fail(aw, call.method + " takes an object \"#id\" or null, got " + describe(*it));
+                if (!isReference(*it)) fail(aw, call.method + " takes an object \"#id\" or null, got " + describeJson(*it));
                 else s.refs.push_back({it->get<std::string>(), fieldTypeOf<Ref<GameObject>>(),
                                        &std::get<Ref<GameObject>>(call.arg), aw.kept()});
                 return;
@@ -691,7 +755,7 @@ struct SceneLoader::Impl {
             const auto it = s.ids.find(id);
             if (it == s.ids.end() && s.brokenIds.contains(id)) continue;
             if (it == s.ids.end()) {
-                fail(p.where, "dangling reference \"" + p.text + "\": no object has the id '" + id + "'");
+                fail(p.where, "dangling " + reference(p) + ": no object has the id '" + printable(id, 60) + "'");
                 continue;
             }
             const TypeInfo* wanted = nullptr;
@@ -704,20 +768,19 @@ struct SceneLoader::Impl {
             if (!rest.empty()) {
                 Transform* child = obj->transform().find(rest);
                 if (!child) {
-                    fail(p.where, "reference \"" + p.text + "\": '" + obj->name() + "' has no child '" + rest + "'");
+                    fail(p.where, reference(p) + ": " + quoted(obj->name()) + " has no child " + quoted(rest));
                     continue;
                 }
                 obj = &child->gameObject();
             }
             if (p.needs && !obj->getComponent(p.needs->name)) {
-                fail(p.where, "event target \"" + p.text + "\" has no " + p.needs->name);
+                fail(p.where, "event target \"" + printable(p.text, 80) + "\" has no " + p.needs->name);
                 continue;
             }
             Object* target = obj;
             if (p.type->kind == FieldKind::TransformRef) target = &obj->transform();
             if (p.type->kind == FieldKind::ComponentRef) target = componentFor(p, *obj, wanted);
-            if (target && !p.type->setRef(p.field, target))
-                fail(p.where, "reference \"" + p.text + "\" is not what this field takes");
+            if (target && !p.type->setRef(p.field, target)) fail(p.where, reference(p) + " is not what this field takes");
         }
         s.refs.clear();
     }
@@ -726,16 +789,19 @@ struct SceneLoader::Impl {
         const std::string fieldType = internal::describeComponentType(*p.type->target);
         if (wanted) {
             Component* c = obj.getComponent(wanted->name);
-            if (!c) fail(p.where, "reference \"" + p.text + "\": '" + obj.name() + "' has no " + wanted->name);
-            else if (!p.type->accepts(c)) fail(p.where, "reference \"" + p.text + "\" is a " + wanted->name + "; this field takes a " + fieldType);
+            if (!c) fail(p.where, reference(p) + ": " + quoted(obj.name()) + " has no " + wanted->name);
+            else if (!p.type->accepts(c)) fail(p.where, reference(p) + " is a " + wanted->name + "; this field takes a " + fieldType);
             else return c;
             return nullptr;
         }
         for (const auto& c : obj.components())
             if (p.type->accepts(c.get())) return c.get();
-        fail(p.where, "reference \"" + p.text + "\": '" + obj.name() + "' has no " + fieldType);
+        fail(p.where, reference(p) + ": " + quoted(obj.name()) + " has no " + fieldType);
         return nullptr;
     }
+
+    static std::string reference(const PendingRef& p) { return "reference \"" + printable(p.text, 80) + "\""; }
+    static std::string quoted(std::string_view name) { return "'" + printable(name, 60) + "'"; }
 
     // ---- prefabs -------------------------------------------------------------------------------
 
@@ -748,21 +814,25 @@ struct SceneLoader::Impl {
             if (!failedSince(loadStart)) problems.push_back(it->second.error);
             return nullptr;
         }
-        if (from && cycle(name, *from, "prefab")) return nullptr;
+        if (from && (cycle(name, *from, "prefab") || tooDeep(*from))) return nullptr;
         const size_t start = problems.size();
         Json doc;
         Template t;
-        if (readJson(assetsDir / name, name, from, doc)) {
+        size_t bytes = 0;
+        if (readJson(name, from, doc, bytes)) {
             t.scene = std::make_shared<Scene>(false);
             Scope scope{*t.scene, {}, {}, {}};
+            scope.bytes = bytes;
             const Where root{fileName(name)};
             reading.push_back(name);
             if (!doc.is_object() || doc.contains("include"))
-                fail(root, "expected one object {\"name\": ...} (a prefab file holds one object), got " + describe(doc));
+                fail(root, "expected one object {\"name\": ...} (a prefab file holds one object), got " + describeJson(doc));
             else readEntry(doc, root, nullptr, scope);
             resolve(scope);
             reading.pop_back();
             if (!failedSince(start) && !t.scene->roots().empty()) t.root = &t.scene->roots().front()->gameObject();
+            t.objects = scope.objects;
+            t.bytes = scope.bytes;
         }
         if (failedSince(start)) t = {nullptr, nullptr, problems[start]};
         Template& stored = templates[name] = std::move(t);
@@ -771,13 +841,16 @@ struct SceneLoader::Impl {
 
     // ---- a whole load --------------------------------------------------------------------------
 
-    std::string load(Scene& target, const fs::path& path, const std::string& name, const std::string* text) {
+    // A scene file shown as `name`, or `text` standing for it.
+    std::string load(Scene& target, const std::string& name, const std::string* text) {
         loadStart = problems.size();
         Json doc;
         const std::string* file = fileName(name);
-        if (text ? parse(*text, file, doc) : readJson(path, name, nullptr, doc)) {
+        size_t bytes = text ? text->size() : 0;
+        if (text ? parse(*text, file, doc) : readJson(name, nullptr, doc, bytes)) {
             Scene staging(false);
             Scope scope{staging, {}, {}, {}};
+            scope.bytes = bytes;
             reading = {name};
             readSceneDocument(doc, Where{file}, nullptr, scope);
             resolve(scope);
@@ -799,13 +872,12 @@ SceneLoader::SceneLoader(fs::path assetsDir) : impl_(std::make_unique<Impl>()) {
 SceneLoader::~SceneLoader() = default;
 
 std::string SceneLoader::loadFile(Scene& target, const std::string& file) {
-    const fs::path path = impl_->assetsDir / file;
-    return impl_->load(target, path, displayPath(impl_->assetsDir, path), nullptr);
+    return impl_->load(target, displayPath(impl_->assetsDir, impl_->assetsDir / file), nullptr);
 }
 
 std::string SceneLoader::loadText(Scene& target, std::string_view json, const std::string& name) {
     const std::string text(json);
-    return impl_->load(target, {}, name, &text);
+    return impl_->load(target, name, &text);
 }
 
 std::string SceneLoader::loadPrefab(const std::string& file, Prefab& out) {

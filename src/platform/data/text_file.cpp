@@ -1,42 +1,48 @@
 #include "platform/data/text_file.hpp"
 
-#include <algorithm>
 #include <fstream>
-#include <sstream>
+
+#include "platform/data/asset_limits.hpp"
 
 namespace platform {
 
-std::string readTextFile(const std::filesystem::path& path, std::string& text) {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isInside(const fs::path& folder, const fs::path& file) {
+    const fs::path rel = file.lexically_relative(folder);
+    return !rel.empty() && *rel.begin() != "..";
+}
+
+}  // namespace
+
+std::string readAssetFile(const fs::path& assetsDir, const fs::path& file, std::string& text) {
     std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (!std::filesystem::exists(status)) return "no such file";
-    if (!std::filesystem::is_regular_file(status)) return "not a file";
-    std::ifstream in(path, std::ios::binary);
+    if (!fs::exists(fs::status(file, ec))) return "no such file";
+    // A link is followed, but only to somewhere inside the folder: the game reads its own assets,
+    // nothing else on the machine.
+    std::error_code fileError, folderError;
+    const fs::path real = fs::canonical(file, fileError);
+    const fs::path folder = fs::canonical(assetsDir, folderError);
+    if (fileError || folderError) return "cannot be opened (" + (fileError ? fileError : folderError).message() + ")";
+    if (!isInside(folder, real)) return "it leads outside the assets folder";
+    if (!fs::is_regular_file(fs::status(real, ec))) return "not a file";
+    const auto size = fs::file_size(real, ec);
+    if (ec) return "cannot be read";
+    if (size > asset_limits::kMaxFileBytes)
+        return "larger than " + std::to_string(asset_limits::kMaxFileBytes >> 20) + " MiB, the limit of asset files";
+    std::ifstream in(real, std::ios::binary);
     if (!in) return "cannot be opened";
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
+    std::string bytes(size, '\0');
+    in.read(bytes.data(), std::streamsize(size));
     if (in.bad()) return "cannot be read";
-    text = std::move(buffer).str();
+    bytes.resize(size_t(in.gcount()));  // it may have shrunk since
+    text = std::move(bytes);
     return "";
 }
 
-std::string malformedJson(const std::string& name, std::string_view text, std::size_t byte,
-                          std::string_view parserMessage) {
-    const std::size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
-    std::size_t line = 1, lineStart = 0;
-    for (std::size_t i = 0; i < end; ++i)
-        if (text[i] == '\n') {
-            ++line;
-            lineStart = i + 1;
-        }
-    // The parser says "[json.exception.parse_error.101] parse error at ...: <reason>".
-    const size_t colon = parserMessage.find(": ");
-    const std::string_view reason = colon == std::string_view::npos ? parserMessage : parserMessage.substr(colon + 2);
-    return name + ": line " + std::to_string(line) + ", column " + std::to_string(end - lineStart + 1) +
-           ": malformed JSON (" + std::string(reason) + ")";
-}
-
-std::string displayPath(const std::filesystem::path& assetsDir, const std::filesystem::path& file) {
+std::string displayPath(const fs::path& assetsDir, const fs::path& file) {
     const auto rel = file.lexically_normal().lexically_relative(assetsDir.lexically_normal());
     if (!rel.empty() && *rel.begin() != "..") return rel.generic_string();
     return file.generic_string();

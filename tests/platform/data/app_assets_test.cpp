@@ -87,4 +87,43 @@ TEST(GameAssets, AnInstalledBinaryFindsTheAssetsInstalledBesideIt) {
     EXPECT_EQ(platform::assetsDirFor(prefix / "other/bin/skyramp"), fs::path(SKYRAMP_TEST_ASSETS));
 }
 
+// A count of `what` in `text`.
+size_t occurrences(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+TEST(GameAssets, DamagedFilesEndInOneMessageAndAnExitStatusNeverACrash) {
+    std::string deep;
+    for (int i = 0; i < 7000; ++i) deep += R"({ "children": [ )";
+    deep += "{}";
+    for (int i = 0; i < 7000; ++i) deep += " ] }";
+    const struct {
+        std::string file, text;
+        std::string message;
+    } cases[] = {
+        {"prefabs/far.json", R"({ "name": "Far", "position": [1e400, 0, 0] })",
+         "prefabs/far.json: line 1, column 31: malformed JSON (number out of range: 1e400)"},
+        {"prefabs/far.json", deep,
+         "prefabs/far.json: line 1, column 513: lists and objects nested deeper than 64 levels (the limit of asset files)"},
+        {"build.json", R"({ "scenes": ["menu"], "layers": { "0": 1e400 } })",
+         "build.json: line 1, column 40: malformed JSON (number out of range: 1e400)"},
+    };
+    for (const auto& c : cases) {
+        skytest::AssetFolder assets, scratch;
+        assets.write("build.json", R"({ "scenes": ["menu"] })");
+        assets.write("scenes/menu.json", R"({ "objects": [ { "prefab": "prefabs/far.json" } ] })");
+        assets.write(c.file, c.text);
+        const std::string folder = assets.path().string();
+        const GameRun check = runGame("--check-assets --assets " + folder, scratch);
+        EXPECT_EQ(check.status, 1) << c.file << check.err;
+        EXPECT_NE(check.out.find(c.message), std::string::npos) << check.out;
+
+        const GameRun run = runGame("--headless --fixed-dt 0.02 --frames 5 --assets " + folder, scratch);
+        EXPECT_EQ(run.status, 2) << c.file << run.err;
+        EXPECT_EQ(occurrences(run.err, c.message), 1u) << "printed once: " << run.err;
+    }
+}
+
 }  // namespace

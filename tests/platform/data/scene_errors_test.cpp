@@ -79,7 +79,7 @@ TEST_F(SceneErrors, EachBadInputNamesTheFileThePlaceAndWhatWasExpected) {
          R"(test.json: objects[0].layer: unknown layer "Lava" (layers of build.json: Default, TransparentFX, )"
          "IgnoreRaycast, Water, UI, StreetLight, DriveableArea, Radar, Invisible, Wreck)"},
         {sceneWith(R"({ "name": "A", "position": [0, "up", 0] })"),
-         R"(test.json: objects[0].position: expected a list of 3 numbers, got a list of 3 values)"},
+         R"(test.json: objects[0].position[1]: expected a number, got "up")"},
         {sceneWith(R"({ "id": "a", "components": [ { "type": "Everything", "onHit": [
             { "target": "#a", "component": "Counter", "method": "Add", "arg": 1 } ] } ] })"),
          R"(test.json: objects[0].components[0].onHit[0].target: event target "#a" has no Counter)"},
