@@ -5,14 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
-#include "test_components.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/data/asset_limits.hpp"
 #include "platform/data/assets_folder.hpp"
 #include "platform/data/build_file.hpp"
 #include "platform/data/scene_loader.hpp"
 #include "support/scene_fixture.hpp"
+#include "test_components.hpp"
 
 namespace {
 
@@ -193,6 +195,30 @@ TEST_F(HostileAssets, ALinkCannotLeadTheLoaderOutOfTheFolder) {
     assets.write("scenes/menu.json", sceneWith(""));
     const std::vector<std::string> expected = {"prefabs/secret.json: cannot read the file (it leads outside the assets folder)"};
     EXPECT_EQ(platform::checkAssets(assets.path()), expected);
+}
+
+// Inputs that once broke the readers, kept so that they stay harmless: each, as a scene, as a
+// prefab's object and as build.json, ends in messages of one line. A crash the fuzzers find goes
+// into this folder.
+TEST(FuzzRegressions, InputsThatOnceBrokeTheReadersEndInAMessage) {
+    skytest::TestApp app;
+    const auto folder = std::filesystem::path(SKYRAMP_TEST_FIXTURES) / "fuzz" / "scene_loader";
+    int inputs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        platform::SceneLoader loader(SKYRAMP_TEST_ASSETS);
+        for (const std::string& scene : {text.str(), sceneWith(text.str())}) {
+            platform::Scene target(false);
+            EXPECT_NE(loader.loadText(target, scene, "fuzz.json"), "") << entry.path();
+        }
+        for (const std::string& problem : loader.problems()) EXPECT_EQ(problem.find('\n'), std::string::npos) << problem;
+        platform::BuildSettings settings;
+        EXPECT_NE(platform::readBuildText(text.str(), "build.json", settings), "") << entry.path();
+        ++inputs;
+    }
+    EXPECT_GT(inputs, 0);
 }
 
 }  // namespace
