@@ -1,8 +1,9 @@
 #pragma once
 // The bounds every asset file is read within, so that a damaged or hostile file ends in a clear
 // message instead of a crash or an exhausted machine. Each is far above what the game's own
-// files use (the largest is 64 KB, nests 12 levels and 4 files, and the level scene holds about
-// 10,000 objects). assets/README.md lists them for designers.
+// files use (the largest is 85 KB and nests 14 levels, includes and prefabs go 4 files deep, and
+// the level scene builds about 16,000 objects from 4.5 MB). assets/README.md lists them for
+// designers.
 #include <cstddef>
 
 namespace platform::asset_limits {
