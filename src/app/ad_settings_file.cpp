@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/data/json_text.hpp"
 #include "platform/data/text_file.hpp"
 #include "platform/ui/sprites.hpp"
 
@@ -76,11 +77,7 @@ std::string readAdSettingsFile(const std::filesystem::path& file, platform::AdSe
     std::string text;
     if (std::string why = platform::readTextFile(file, text); !why.empty()) return name + ": cannot read the file (" + why + ")";
     Json doc;
-    try {
-        doc = Json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const Json::parse_error& e) {
-        return platform::malformedJson(name, text, e.byte, e.what());
-    }
+    if (std::string error = platform::parseAssetJson(text, name, doc); !error.empty()) return error;
     if (!doc.is_object()) return name + ": expected {\"interstitial\": {...}, \"rewarded\": {...}, \"banner\": {...}, \"promos\": [...]}";
     platform::AdSettings settings;
     for (const auto& [key, value] : doc.items()) {

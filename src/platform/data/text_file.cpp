@@ -17,6 +17,25 @@ bool isInside(const fs::path& folder, const fs::path& file) {
 
 }  // namespace
 
+std::string readTextFile(const fs::path& file, std::string& text) {
+    std::error_code ec;
+    const auto status = fs::status(file, ec);
+    if (!fs::exists(status)) return "no such file";
+    if (!fs::is_regular_file(status)) return "not a file";
+    const auto size = fs::file_size(file, ec);
+    if (ec) return "cannot be read";
+    if (size > asset_limits::kMaxFileBytes)
+        return "larger than " + std::to_string(asset_limits::kMaxFileBytes >> 20) + " MiB, the limit of asset files";
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return "cannot be opened";
+    std::string bytes(size, '\0');
+    in.read(bytes.data(), std::streamsize(size));
+    if (in.bad()) return "cannot be read";
+    bytes.resize(size_t(in.gcount()));  // it may have shrunk since
+    text = std::move(bytes);
+    return "";
+}
+
 std::string readAssetFile(const fs::path& assetsDir, const fs::path& file, std::string& text) {
     std::error_code ec;
     if (!fs::exists(fs::status(file, ec))) return "no such file";
@@ -27,19 +46,7 @@ std::string readAssetFile(const fs::path& assetsDir, const fs::path& file, std::
     const fs::path folder = fs::canonical(assetsDir, folderError);
     if (fileError || folderError) return "cannot be opened (" + (fileError ? fileError : folderError).message() + ")";
     if (!isInside(folder, real)) return "it leads outside the assets folder";
-    if (!fs::is_regular_file(fs::status(real, ec))) return "not a file";
-    const auto size = fs::file_size(real, ec);
-    if (ec) return "cannot be read";
-    if (size > asset_limits::kMaxFileBytes)
-        return "larger than " + std::to_string(asset_limits::kMaxFileBytes >> 20) + " MiB, the limit of asset files";
-    std::ifstream in(real, std::ios::binary);
-    if (!in) return "cannot be opened";
-    std::string bytes(size, '\0');
-    in.read(bytes.data(), std::streamsize(size));
-    if (in.bad()) return "cannot be read";
-    bytes.resize(size_t(in.gcount()));  // it may have shrunk since
-    text = std::move(bytes);
-    return "";
+    return readTextFile(real, text);
 }
 
 std::string displayPath(const fs::path& assetsDir, const fs::path& file) {
