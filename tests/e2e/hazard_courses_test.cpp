@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "game_run.hpp"
 #include "support/temp_dir.hpp"
@@ -12,14 +14,52 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Level 1 played from a copy of the assets whose first layout is the course `course`.
-e2e::GameRun playCourse(const skytest::TempDir& dir, const std::string& course, const std::string& script) {
+// Level 1 played from a copy of the assets whose first layout is the course `course`, by the
+// input script `script`, or by the autopilot when there is none.
+e2e::GameRun playCourse(const skytest::TempDir& dir, const std::string& course, const std::string& script = "") {
     const fs::path assets = dir / "assets";
     fs::copy(SKYRAMP_TEST_ASSETS, assets, fs::copy_options::recursive);
     fs::copy_file(fs::path(SKYRAMP_TEST_FIXTURES) / "courses" / (course + ".json"), assets / "layouts/01.json",
                   fs::copy_options::overwrite_existing);
-    std::ofstream(dir / "play.txt") << script;
-    return e2e::runGame(dir / "game", {"--assets", assets.string(), "--level", "1", "--script", (dir / "play.txt").string()});
+    std::vector<std::string> args{"--assets", assets.string(), "--level", "1", "--log-level", "info"};
+    if (script.empty()) {
+        args.insert(args.end(), {"--autopilot", "--seconds", "120"});
+    } else {
+        std::ofstream(dir / "play.txt") << script;
+        args.insert(args.end(), {"--script", (dir / "play.txt").string()});
+    }
+    return e2e::runGame(dir / "game", args);
+}
+
+int count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+TEST(HazardCourses, TheAutopilotDrivesTheObstacleCourseThroughAHardLandingToItsFinish) {
+    skytest::TempDir dir;
+    const e2e::GameRun run = playCourse(dir, "obstacles");
+    ASSERT_TRUE(run.result.is_object()) << run.err;
+    EXPECT_EQ(run.result.at("outcome"), "complete") << run.err;
+    EXPECT_EQ(run.result.at("health"), 100) << "the hurdle and the rope do no harm";
+    // The drop from the helicopter, then the jump off the kicker.
+    EXPECT_EQ(count(run.out + run.err, "PlayerScript: hard landing"), 2) << run.err;
+}
+
+TEST(HazardCourses, TheEnemyGivesChaseAndItsDeathInTheBarrelsWinsTheLevel) {
+    skytest::TempDir dir;
+    const e2e::GameRun run = playCourse(dir, "enemy", R"(# the player waits where it landed
+wait 14
+wait-real 8
+expect Canvas/LevelComplete active
+expect-store LevelsUnlocked 2
+quit
+)");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_TRUE(run.result.is_object()) << run.err;
+    EXPECT_EQ(run.result.at("outcome"), "complete");
+    EXPECT_EQ(run.result.at("health"), 100);
 }
 
 TEST(HazardCourses, TheAircraftIsBoardedFlownAndParkedOnTheRightRunway) {

@@ -10,6 +10,7 @@ void Camera::describe(Describe<Camera>& d) {
         .field("nearClipPlane", &Camera::nearClipPlane)
         .field("farClipPlane", &Camera::farClipPlane)
         .field("clearColor", &Camera::clearColor)
+        .field("fog", &Camera::fog)
         .field("cullingMask", &Camera::cullingMask)
         .field("depth", &Camera::depth)
         .field("viewport", &Camera::viewport)

@@ -16,6 +16,7 @@ public:
     float nearClipPlane = 0.3f;    // metres
     float farClipPlane = 1000;
     Color clearColor{0.19f, 0.30f, 0.47f, 1};
+    bool fog = true;               // the scene's fog; a map looking down from high above has none
     int cullingMask = -1;          // bit n set: layer n is drawn
     int depth = 0;                 // cameras draw in rising depth, later ones over earlier ones
     Vec4 viewport{0, 0, 1, 1};     // x, y, width, height as fractions of the screen, from bottom left

@@ -14,6 +14,7 @@ CameraView viewOf(const Camera& camera) {
     view.fieldOfView = std::clamp(camera.fieldOfView, 1.0f, 179.0f);
     view.nearClip = std::max(camera.nearClipPlane, 0.01f);
     view.farClip = std::max(camera.farClipPlane, view.nearClip * 2);
+    view.fog = camera.fog;
     view.cullingMask = camera.cullingMask;
     view.viewport = camera.viewport;
     view.clearColor = camera.clearColor;

@@ -17,6 +17,7 @@ struct CameraView {
     float fieldOfView = 60;     // degrees, vertical
     float nearClip = 0.3f;
     float farClip = 1000;
+    bool fog = true;            // the scene's fog applies
     int cullingMask = -1;       // bit n set: layer n is drawn
     Vec4 viewport{0, 0, 1, 1};  // x, y, width, height as fractions of the screen, from bottom left
     Color clearColor{0.19f, 0.30f, 0.47f, 1};

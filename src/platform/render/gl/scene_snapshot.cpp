@@ -153,6 +153,7 @@ void takeSnapshot(const Scene& scene, const RenderSettings& settings, int width,
     const CameraView camera = findCameraView(scene);
     setView(camera, width, height, out.view);
     setLights(scene, settings, out.view.eye, out.lighting);
+    out.lighting.fog = out.lighting.fog && camera.fog;
     out.lighting.shadowViewProjection = fitShadow(out.view, out.lighting.toSun, fit);
     collect(scene, camera, out);
 }
@@ -162,6 +163,7 @@ void takeInsetSnapshot(const Scene& scene, const RenderSettings& settings, const
     out.clear();
     setView(camera, width, height, out.view);
     setLights(scene, settings, out.view.eye, out.lighting);
+    out.lighting.fog = out.lighting.fog && camera.fog;
     out.lighting.shadowViewProjection = shadowViewProjection;
     collect(scene, camera, out);
     out.shadowCasters.clear();  // the main view's shadow map serves
