@@ -42,6 +42,7 @@ platform::Sequence ReviveTimer::Timer() {
     if (reviveButton) reviveButton->interactable = false;
     co_await platform::waitRealtime(0.1f);
     if (revivePanel) revivePanel->setActive(false);
+    if (timeText) timeText->text.clear();  // the number goes with the offer; the fail panel comes over its place
     if (AdsManager* ads = AdsManager::Instance.get()) {
         ads->SHOW_INTERTITIAL(AdPlacement::OnFailure);
         ads->SHOW_BANNER(AdPlacement::OnFailure);

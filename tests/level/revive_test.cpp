@@ -74,7 +74,7 @@ TEST_F(ReviveOffer, TheCountdownGivesSixSecondsOfRealTimeThenTheFailPanel) {
         {0.0, "5", true, true, false},  {0.95, "5", true, true, false}, {1.05, "4", true, true, false},
         {2.05, "3", true, true, false}, {3.05, "2", true, true, false}, {4.05, "1", true, true, false},
         {5.05, "0", true, true, false}, {5.95, "0", true, true, false}, {6.05, "0", false, true, false},
-        {6.15, "0", false, false, false}, {6.25, "0", false, false, true},
+        {6.15, "", false, false, false}, {6.25, "", false, false, true},
     };
     double clock = 0;
     for (const auto& row : rows) {
