@@ -21,6 +21,7 @@
 #include "platform/services/house_ads.hpp"
 #include "platform/ui/house_ad_screen.hpp"
 #include "platform/ui/ui_system.hpp"
+#include "vehicles/swipejhaz.hpp"
 
 namespace app {
 
@@ -59,7 +60,7 @@ std::optional<LineTracker> findLine(const platform::VehicleController& vehicle) 
 
 }  // namespace
 
-Autopilot::Autopilot(int levels) : levelsLeft_(std::max(1, levels)) {}
+Autopilot::Autopilot(int levels, int car) : levelsLeft_(std::max(1, levels)), carIndex_(car) {}
 
 void Autopilot::beforeFrame() {
     if (finished_) return;
@@ -114,7 +115,7 @@ void Autopilot::walkMenu() {
     const std::string mode = "Mode" + std::to_string(place->mode);
     switch (menu->screen()) {
         case game::MMController::Screen::MainMenu: press("Canvas/MainMenu/Play"); break;
-        case game::MMController::Screen::CarSelection: press("Canvas/CarSelection/Select"); break;
+        case game::MMController::Screen::CarSelection: pickCar(); break;
         case game::MMController::Screen::ModeSelection: press("Canvas/ModeSelection/Modes/" + mode); break;
         case game::MMController::Screen::LevelSelection:
             press("Canvas/LevelSelection/Level_Selection/" + mode + "/Level" + std::to_string(level));
@@ -132,6 +133,19 @@ bool Autopilot::watchAd(bool mayPress) {
     if (ad->kind == platform::AdKind::Interstitial && mayPress && screen && shown(screen->closeButton))
         press(pathOf(*screen->closeButton));
     return true;
+}
+
+void Autopilot::pickCar() {
+    const auto* carousel = platform::findObjectOfType<game::swipejhaz>();
+    if (!carousel) return stop("car selection has no carousel", false);
+    if (carousel->currentIndex != carIndex_) {
+        // One step at a time: the carousel refuses a step while the last one slides.
+        if (carousel->canMove)
+            press(carousel->currentIndex < carIndex_ ? "Canvas/CarSelection/Plate/Next" : "Canvas/CarSelection/Plate/Previous");
+        return;
+    }
+    if (!carousel->isUnlocked(carIndex_)) return stop("car " + std::to_string(carIndex_) + " is locked", false);
+    press("Canvas/CarSelection/Actions/Select");
 }
 
 void Autopilot::startLevel(game::UIController& level) {

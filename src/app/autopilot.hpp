@@ -1,7 +1,7 @@
 #pragma once
 // The autopilot plays the game as a player would, with nothing a player lacks: in the menu it
-// walks Play, the car, the mode and the stored level (what --level sets) with the menu's
-// buttons; in the level scene it presses "Ok" on a start or brief panel that is up, waits out
+// walks Play, steps the showroom to its car with the carousel's arrows, confirms it, and picks
+// the mode and the stored level (what --level sets) with the menu's buttons; in the level scene it presses "Ok" on a start or brief panel that is up, waits out
 // the intro and the tutorial,
 // drives the chosen car along the layout's racing line through the on-screen driving controls
 // (no teleporting, no help from the physics), and any vehicle the controls move on to (an
@@ -37,8 +37,8 @@ namespace app {
 
 class Autopilot {
 public:
-    // Levels to play in a row (pressing "Next" between them), at least one.
-    explicit Autopilot(int levels = 1);
+    // Levels to play in a row (pressing "Next" between them), at least one, with car `car`.
+    explicit Autopilot(int levels = 1, int car = 0);
 
     // Looks at the game and works the controls; call before each frame.
     void beforeFrame();
@@ -55,6 +55,8 @@ public:
 private:
     // In the menu: Play, the car, the mode of the stored level, the level, with the real buttons.
     void walkMenu();
+    // On car selection: the arrows until the carousel shows the car, then its Select.
+    void pickCar();
     void startLevel(game::UIController& level);
     // True while a full-screen ad is up: it closes an interstitial as soon as it may and lets a
     // rewarded video run to its reward.
@@ -69,6 +71,7 @@ private:
     void stop(std::string why, bool success);
 
     int levelsLeft_;
+    int carIndex_;
     platform::Ref<game::UIController> level_;  // the level scene now played
     std::optional<LineDriver> driver_;         // from the first frame the player has control
     platform::Ref<platform::DrivingControls> controls_;

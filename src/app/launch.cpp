@@ -16,10 +16,14 @@ namespace app {
 namespace {
 
 // The menu, or with --level/--car the level scene straight away (for testing a level). The
-// autopilot always starts in the menu and picks that level and car there, as a player would.
+// autopilot always starts in the menu and picks that level and car there, as a player would;
+// as the tester it is, it may play a level and a car the player has not opened yet.
 bool openFirstScene(platform::Engine& engine, const Options& options) {
-    if (options.level) platform::store().setInt(progress::kCurrentLevel, *options.level);
+    platform::SettingsStore& store = platform::store();
+    if (options.level) store.setInt(progress::kCurrentLevel, *options.level);
     if (options.car) game::GameManagerScript::CurrentCar_active = *options.car;
+    if (options.autopilot && options.level) store.setInt(progress::levelKey(*options.level), 1);
+    if (options.autopilot && options.car) store.setInt(progress::carKey(*options.car), 1);
     const bool straightToLevel = (options.level || options.car) && !options.autopilot;
     return engine.scenes().loadScene(straightToLevel ? 1 : 0);
 }

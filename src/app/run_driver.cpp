@@ -30,7 +30,7 @@ RunDriver::RunDriver(const Options& options) : options_(options), screenshots_(o
 platform::SceneLoadReport RunDriver::sceneLoadReport() { return watch_ ? watch_->report() : nullptr; }
 
 int RunDriver::run(platform::Engine& engine, platform::ManualClock* manualClock) {
-    if (options_.autopilot) autopilot_.emplace(options_.autopilotLevels);
+    if (options_.autopilot) autopilot_.emplace(options_.autopilotLevels, options_.car.value_or(0));
     using Clock = std::chrono::steady_clock;
     constexpr auto kHeadlessFrame = std::chrono::microseconds(16667);
     auto nextFrame = Clock::now();

@@ -19,6 +19,7 @@
 #include "platform/input/input.hpp"
 #include "platform/services/analytics.hpp"
 #include "platform/store/settings_store.hpp"
+#include "platform/ui/selectable.hpp"
 #include "platform/ui/text.hpp"
 #include "progress/stored_keys.hpp"
 #include "services/ads_manager.hpp"
@@ -88,6 +89,7 @@ void MMController::describe(platform::Describe<MMController>& d) {
         .field("LevelsUnlocked", &M::LevelsUnlocked)
         .field("graphicsQuality", &M::graphicsQuality)
         .field("LevelToloadAfterCarSelect", &M::LevelToloadAfterCarSelect)
+        .field("allLevels", &M::allLevels)
         .method("PlayButton", &M::PlayButton)
         .method("BackToMM", &M::BackToMM)
         .method("TransportMissionActive", &M::TransportMissionActive)
@@ -103,6 +105,9 @@ void MMController::describe(platform::Describe<MMController>& d) {
         .method("ExitFromMain", &M::ExitFromMain)
         .method("UpdateCoins", &M::UpdateCoins)
         .method("Start_MainMenu", &M::Start_MainMenu)
+        .method("ShowUnlockedLevel", &M::ShowUnlockedLevel)
+        .method("RewardComplete", &M::RewardComplete)
+        .method("UnlockHalfLevels", &M::UnlockHalfLevels)
         .sequence("MainMenuAnim", &M::MainMenuAnim)
         .sequence("MM", &M::MM)
         .sequence("LSToMM", &M::LSToMM)
@@ -159,6 +164,53 @@ void MMController::enterMenu() {
     ShowRateUs = store.getBool(progress::kIsShowRateUs, true);
     // The first level of every mode is always open.
     for (int first : {1, 31, 61}) platform::store().setInt(progress::levelKey(first), 1);
+    ShowUnlockedLevel();
+}
+
+// ---- the level buttons -------------------------------------------------------------------------
+
+namespace {
+
+void openLevelButton(const platform::Ref<GameObject>& button, bool hideLock) {
+    if (!button) return;
+    if (auto* selectable = button->getComponent<platform::Selectable>()) selectable->interactable = true;
+    if (!hideLock) return;
+    if (Transform* lock = button->transform().find("lock")) lock->gameObject().setActive(false);
+}
+
+}  // namespace
+
+void MMController::ShowUnlockedLevel() {
+    const platform::SettingsStore& store = platform::store();
+    for (int level = 1; level <= int(allLevels.size()); ++level)
+        if (store.getInt(progress::levelKey(level)) == 1) openLevelButton(allLevels[size_t(level - 1)], true);
+}
+
+void MMController::unlockFirstLevels(int count) {
+    // Flags and locks too, not only the buttons: what a reward opens stays open on the next
+    // visit, when the flags alone decide.
+    count = std::min(count, int(allLevels.size()));
+    for (int level = 1; level <= count; ++level) {
+        platform::store().setInt(progress::levelKey(level), 1);
+        openLevelButton(allLevels[size_t(level - 1)], true);
+    }
+}
+
+void MMController::RewardComplete() {
+    if (LevelsUnlocked >= int(allLevels.size())) return;
+    platform::SettingsStore& store = platform::store();
+    store.setInt(progress::kLevelsUnlocked, store.getInt(progress::kLevelsUnlocked, progress::kLevelsUnlockedDefault) + 1);
+    LevelsUnlocked = store.getInt(progress::kLevelsUnlocked, progress::kLevelsUnlockedDefault);
+    unlockFirstLevels(LevelsUnlocked);
+}
+
+void MMController::UnlockHalfLevels() {
+    constexpr int kHalf = 5;
+    // Never less than the player already has.
+    platform::SettingsStore& store = platform::store();
+    LevelsUnlocked = std::max(store.getInt(progress::kLevelsUnlocked, progress::kLevelsUnlockedDefault), kHalf);
+    store.setInt(progress::kLevelsUnlocked, LevelsUnlocked);
+    unlockFirstLevels(kHalf);
 }
 
 void MMController::Start_MainMenu() {

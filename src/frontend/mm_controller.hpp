@@ -65,6 +65,10 @@ public:
     platform::Ref<platform::GameObject> ClaimReawardPanel;  // holder of the daily-reward window
     platform::Ref<platform::GameObject> avatarSelectionPanel;
 
+    // The level buttons of every mode in level order (entry i - 1 is level i), each with a
+    // child "lock". They start locked in the scene; the stored flags "Level<n>" open them.
+    std::vector<platform::Ref<platform::GameObject>> allLevels;
+
     // Read from the store each time the main menu starts.
     bool ShowRateUs = false;
     int LevelsUnlocked = 0;
@@ -96,12 +100,17 @@ public:
     void OpenPanel(platform::GameObject* panel);
     void ClosePanelButton(platform::GameObject* panel);
     void ExitFromMain();
+    // Entry points for a reward: open more level buttons.
+    void RewardComplete();
+    void UnlockHalfLevels();
     void SetCameraLerp(platform::Transform* from, platform::Transform* to);
 
     // ---- called by other components ----
     void UpdateCoins();
     // The loading screen enters the menu through one of these, once per load of the scene.
     void Start_MainMenu();
+    // Opens the buttons of the levels whose stored flag is set.
+    void ShowUnlockedLevel();
     void startOnCarSelection();
     void startOnLevelSelection(int mode);
 
@@ -166,6 +175,11 @@ private:
     void setIdleTweens(bool on);
     void setOrbit(bool on);
     void showLevelGrid(int mode);
+    // Opens the first `count` level buttons for good: their flags are stored and their locks go.
+    void unlockFirstLevels(int count);
+    // A scene load that was asked for did not happen (a load replaces the menu and ends the
+    // sequence that asked): the screen comes back from behind `loading`.
+    void comeBackAfterFailedLoad(const platform::Ref<platform::GameObject>& screen);
     [[nodiscard]] AudioManager* audio() const;
 
     bool busy_ = false;

@@ -238,8 +238,12 @@ platform::Sequence MMController::LoadingLevel(int levelno) {
     co_await wait(fadeDuration());
     if (AudioManager* a = audio()) a->StopMainMenuMusic();
     if (bgSound) bgSound->stop();
-    leaving_ = true;
-    platform::sceneManager().loadScene(kLevelScene);
+    leaving_ = platform::sceneManager().loadScene(kLevelScene);
+    if (leaving_) co_await platform::nextFrame();
+    comeBackAfterFailedLoad(TransportMissionPanel);
+    if (AudioManager* a = audio()) a->PlayMainMenuMusic();
+    if (bgSound) bgSound->play();
+    startSequence(ShowSmartBanner());
 }
 
 platform::Sequence MMController::LoadStuntLevel() {
@@ -248,10 +252,16 @@ platform::Sequence MMController::LoadStuntLevel() {
     fade();
     show(loading, true);
     co_await wait(fadeDuration());
-    // A name that is not in the scene list loads nothing: the menu comes back from behind the
-    // overlay instead of staying there.
     leaving_ = platform::sceneManager().loadScene(LevelToloadAfterCarSelect);
-    if (!leaving_) show(loading, false);
+    if (leaving_) co_await platform::nextFrame();
+    comeBackAfterFailedLoad(nullptr);
+}
+
+void MMController::comeBackAfterFailedLoad(const platform::Ref<GameObject>& screen) {
+    platform::logWarning("menu: the scene did not load: " + platform::sceneManager().lastError());
+    leaving_ = false;
+    show(loading, false);
+    show(screen, true);
 }
 
 // ---- side panels -------------------------------------------------------------------------------

@@ -23,7 +23,7 @@ wait 3
 expect Canvas/MainMenu active
 press Canvas/MainMenu/Play
 wait 3
-press Canvas/CarSelection/Select
+press Canvas/CarSelection/Actions/Select
 wait 4
 press Canvas/ModeSelection/Modes/Mode1
 wait 4

@@ -17,6 +17,9 @@ enum class ControllerButton : std::uint8_t {
     Count
 };
 
+// A step through a menu: an arrow key, the d-pad, or the left stick pushed one way.
+enum class MenuMove : std::uint8_t { Up, Down, Left, Right };
+
 // Sticks read -1..1 (Y positive downwards, as the devices report it); triggers 0..1.
 enum class ControllerAxis : std::uint8_t { LeftX, LeftY, RightX, RightY, TriggerLeft, TriggerRight, Count };
 
@@ -33,6 +36,10 @@ struct Controller {
     std::string name;
     ButtonStates<kControllerButtonCount> buttons;
     std::array<float, kControllerAxisCount> axes{};
+    // The ways the left stick is pushed past halfway, and those it was pushed this frame: bit
+    // 1 << int(MenuMove) (kept by the input module).
+    unsigned stickWays = 0;
+    unsigned stickWaysDown = 0;
 
     [[nodiscard]] float axis(ControllerAxis a) const { return axes[std::size_t(a)]; }
 };

@@ -43,6 +43,21 @@ void Input::beginFrame() {
     std::size_t applied = 0;
     while (applied < pending_.size() && apply(pending_[applied])) ++applied;
     pending_.erase(pending_.begin(), pending_.begin() + std::ptrdiff_t(applied));
+    updateStickWays();
+}
+
+void Input::updateStickWays() {
+    constexpr float kHalfway = 0.5f;
+    for (Controller& c : controllers_) {
+        const float x = c.axis(ControllerAxis::LeftX), y = c.axis(ControllerAxis::LeftY);
+        unsigned ways = 0;
+        if (y < -kHalfway) ways |= 1u << unsigned(MenuMove::Up);
+        if (y > kHalfway) ways |= 1u << unsigned(MenuMove::Down);
+        if (x < -kHalfway) ways |= 1u << unsigned(MenuMove::Left);
+        if (x > kHalfway) ways |= 1u << unsigned(MenuMove::Right);
+        c.stickWaysDown = ways & ~c.stickWays;
+        c.stickWays = ways;
+    }
 }
 
 // Last frame's edges are over: lifted fingers go, the rest hold still until they move.
@@ -224,6 +239,17 @@ bool Input::backKeyWentDown() const {
     if (keyDown(Key::Escape)) return true;
     return std::any_of(controllers_.begin(), controllers_.end(), [](const Controller& c) {
         return c.buttons.wentDown(idx(ControllerButton::B)) || c.buttons.wentDown(idx(ControllerButton::Back));
+    });
+}
+
+bool Input::menuMoveDown(MenuMove move) const {
+    static constexpr Key kKeys[] = {Key::Up, Key::Down, Key::Left, Key::Right};
+    static constexpr ControllerButton kPad[] = {ControllerButton::DpadUp, ControllerButton::DpadDown,
+                                                ControllerButton::DpadLeft, ControllerButton::DpadRight};
+    const auto way = std::size_t(move);
+    if (keyDown(kKeys[way])) return true;
+    return std::any_of(controllers_.begin(), controllers_.end(), [&](const Controller& c) {
+        return c.buttons.wentDown(idx(kPad[way])) || (c.stickWaysDown & (1u << way)) != 0;
     });
 }
 

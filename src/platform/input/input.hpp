@@ -62,6 +62,9 @@ public:
     void useBackKey() { backKeyUsed_ = true; }
     void setBackKeyCaptured(bool captured) { backKeyCaptured_ = captured; }
     [[nodiscard]] bool capturedBackKeyDown() const { return backKeyCaptured_ && backKeyWentDown(); }
+    // A menu step went down this frame: its arrow key, the d-pad, or a controller's left stick
+    // pushed past halfway that way (once per push: the stick goes back before it steps again).
+    [[nodiscard]] bool menuMoveDown(MenuMove move) const;
     // UTF-8 text typed this frame (Backspace and Enter come as keys).
     [[nodiscard]] const std::string& text() const { return text_; }
 
@@ -98,6 +101,7 @@ public:
 private:
     void startFrame();
     [[nodiscard]] bool backKeyWentDown() const;
+    void updateStickWays();
     // False when the event must wait for the next frame (see the header comment).
     bool apply(const InputEvent& e);
     bool applyPointerButton(const InputEvent& e, bool down);

@@ -74,6 +74,10 @@ std::map<std::string, Material, std::less<>> makeLibrary() {
     glass.shader = MaterialShader::Glass;
     glass.shininess = 80;
     list.push_back(glass);
+    // A soft dark disc under a model on show, in place of a cast shadow.
+    Material shadow = lit("shadow", {0.02f, 0.02f, 0.03f, 0.45f}, 0);
+    shadow.shader = MaterialShader::Glass;
+    list.push_back(shadow);
     Material gold = lit("gold", {1.0f, 0.78f, 0.2f, 1}, 0.9f);
     gold.emission = {0.25f, 0.17f, 0.0f, 1};
     gold.shininess = 40;

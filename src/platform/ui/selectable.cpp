@@ -8,6 +8,7 @@ namespace platform {
 void Selectable::describe(Describe<Selectable>& d) {
     d.field("interactable", &Selectable::interactable)
         .field("navigable", &Selectable::navigable)
+        .field("navigation", &Selectable::navigation, {"Both", "Vertical"})
         .field("defaultFocus", &Selectable::defaultFocus)
         .field("pressedTint", &Selectable::pressedTint)
         .field("disabledTint", &Selectable::disabledTint);

@@ -10,8 +10,13 @@ namespace platform {
 
 class Selectable : public Component {
 public:
+    // Which arrows move the focus off it. Vertical: left and right leave the focus where it is,
+    // for a screen that steps through something else with them (the showroom's cars).
+    enum class Navigation { Both, Vertical };
+
     bool interactable = true;
     bool navigable = true;  // arrow keys and the d-pad can reach it (driving controls say no)
+    Navigation navigation = Navigation::Both;
     bool defaultFocus = false;  // its screen's default: keys and pads start here, Enter/A presses it
     Color pressedTint{0.78f, 0.78f, 0.78f, 1};
     Color disabledTint{0.62f, 0.62f, 0.62f, 0.55f};

@@ -257,14 +257,11 @@ void UiSystem::beginFrame() {
     }
     if (!in->text().empty()) textInput(in->text());
     if (in->keyDown(Key::Backspace)) backspace();
-    const auto pressed = [&](Key key, ControllerButton button) {
-        return in->keyDown(key) || in->controllerButtonDown(button);
-    };
-    if (pressed(Key::Up, ControllerButton::DpadUp)) navigate(Direction::Up);
-    if (pressed(Key::Down, ControllerButton::DpadDown)) navigate(Direction::Down);
-    if (pressed(Key::Left, ControllerButton::DpadLeft)) navigate(Direction::Left);
-    if (pressed(Key::Right, ControllerButton::DpadRight)) navigate(Direction::Right);
-    if (pressed(Key::Enter, ControllerButton::A)) submit();
+    if (in->menuMoveDown(MenuMove::Up)) navigate(Direction::Up);
+    if (in->menuMoveDown(MenuMove::Down)) navigate(Direction::Down);
+    if (in->menuMoveDown(MenuMove::Left)) navigate(Direction::Left);
+    if (in->menuMoveDown(MenuMove::Right)) navigate(Direction::Right);
+    if (in->keyDown(Key::Enter) || in->controllerButtonDown(ControllerButton::A)) submit();
 }
 
 // ---- drawing -----------------------------------------------------------------------------------
@@ -443,6 +440,8 @@ bool UiSystem::navigate(Direction direction) {
         setFocus(firstFocus(candidates));
         return true;
     }
+    const bool sideways = direction == Direction::Left || direction == Direction::Right;
+    if (sideways && current->navigation == Selectable::Navigation::Vertical) return false;
     static const Vec2 kWays[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
     const Vec2 way = kWays[int(direction)];
     const Vec2 from = centreOf(current);
