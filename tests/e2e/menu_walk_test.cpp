@@ -70,7 +70,7 @@ TEST(MenuWalk, WithTapsOnlyIntoALevelAndBackFromItsPausePanel) {
 tap-on Canvas/MainMenu/Play
 wait 3
 expect Canvas/CarSelection active
-tap-on Canvas/CarSelection/Select
+tap-on Canvas/CarSelection/Actions/Select
 wait 4
 expect Canvas/ModeSelection active
 tap-on Canvas/ModeSelection/Modes/Mode1
