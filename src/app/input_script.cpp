@@ -100,7 +100,7 @@ std::string axisArgs(const std::vector<std::string>& a) {
 }
 std::string swipeArgs(const std::vector<std::string>& a) {
     if (std::string e = numbers(a); !e.empty()) return e;
-    return seconds({a[4]});
+    return seconds({a.back()});
 }
 
 const std::map<std::string, Grammar>& grammar() {
@@ -108,7 +108,7 @@ const std::map<std::string, Grammar>& grammar() {
         {"wait", {1, seconds}},          {"wait-real", {1, seconds}},   {"frames", {1, frameCount}},
         {"press", {1, anything}},        {"key", {1, keyName}},         {"key-down", {1, keyName}},
         {"key-up", {1, keyName}},        {"tap", {2, numbers}},         {"tap-on", {1, anything}},
-        {"swipe", {5, swipeArgs}},
+        {"swipe", {5, swipeArgs}},       {"hold", {3, swipeArgs}},
         {"expect", {2, activeOrNot}},    {"expect-store", {2, anything}},  {"axis", {2, axisArgs}},
         {"screenshot", {1, anything}},
         {"quit", {0, anything}},
@@ -249,9 +249,11 @@ bool ScriptRunner::run(const ScriptCommand& c) {
         in.inject({platform::InputEvent::pointerMove(at), platform::InputEvent::pointerDown(at),
                    platform::InputEvent::pointerUp(at)});
         untilFrame_ = t.frameCount + 2;  // the press and the release each take a frame
-    } else if (c.name == "swipe") {
-        swipe_ = Swipe{float(num(a[0])), float(num(a[1])), float(num(a[2])), float(num(a[3])),
-                       t.realtimeSinceStartup, num(a[4])};
+    } else if (c.name == "swipe" || c.name == "hold") {
+        // A hold is a swipe that stays where it landed.
+        const bool hold = c.name == "hold";
+        swipe_ = Swipe{float(num(a[0])), float(num(a[1])), float(num(a[hold ? 0 : 2])), float(num(a[hold ? 1 : 3])),
+                       t.realtimeSinceStartup, num(a.back())};
         in.inject(platform::InputEvent::touchDown(kScriptFinger, {swipe_->fromX, swipe_->fromY}));
     } else if (c.name == "expect") {
         platform::GameObject* o = platform::scene().findPath(a[0]);

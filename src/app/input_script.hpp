@@ -9,6 +9,7 @@
 //   press Canvas/PausePanel/Resume                    (a button by its scene path)
 //   key Escape | key-down Space | key-up Space
 //   tap 960 540                   swipe 100 500 900 500 0.3
+//   hold 1180 600 40              (a finger kept on a point for real seconds: a pedal)
 //   tap-on Canvas/MainMenu/Play   (a tap on the middle of a widget as it is drawn now)
 //   axis throttle 1               (driving controls: throttle, brake, handbrake 0..1; steer, tilt -1..1)
 //   screenshot shots/pause.png    (a PNG of the next frame)

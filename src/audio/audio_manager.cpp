@@ -86,7 +86,14 @@ void AudioManager::PlayGamePlayMusic() { play(GamePlayMusic, "GamePlayMusic"); }
 void AudioManager::StopGamePlayMusic() { stop(GamePlayMusic, "GamePlayMusic"); }
 void AudioManager::PlaySelectButtonSound() { play(SelectButtonSound, "SelectButtonSound"); }
 void AudioManager::PlayButtonSound() { play(PlayButton, "PlayButton"); }
-void AudioManager::PlayClickButtonSound() { play(ClickButtonSound, "ClickButtonSound"); }
+// A held button asks for its click every frame (the showroom's page arrows): the click sounds
+// when the hold begins and plays on, instead of starting over sixty times a second.
+void AudioManager::PlayClickButtonSound() {
+    const long long frame = platform::time().frameCount;
+    const bool held = frame <= clickFrame_ + 1;
+    clickFrame_ = frame;
+    if (!held) play(ClickButtonSound, "ClickButtonSound");
+}
 void AudioManager::PlayCheckPointSound() { play(CheckPointSound, "CheckPointSound"); }
 void AudioManager::PlayRespawnSound() { play(RespawnSound, "RespawnSound"); }
 void AudioManager::PlayCoinCollectSound() { play(CoinCollectSound, "CoinCollectSound"); }

@@ -63,6 +63,9 @@ public:
     // Raises CarChangeSound from silence to maxVolume in 15 equal steps over maxVolume seconds
     // of real time, so it runs on while the game is paused.
     platform::Sequence CarSoundFade(float maxVolume);
+
+private:
+    long long clickFrame_ = -2;  // the frame the click was last asked for
 };
 
 }  // namespace game

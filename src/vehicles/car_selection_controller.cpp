@@ -122,12 +122,8 @@ void CarSelectionController::RightButton() { page(kSecondPage); }
 void CarSelectionController::LeftButton() { page(0); }
 
 void CarSelectionController::page(float x) {
-    // A held arrow asks every frame: the click sounds once, when the hold begins, instead of
-    // starting over sixty times a second.
-    const long long frame = platform::time().frameCount;
-    if (frame > clickFrame_ + 1)
-        if (AudioManager* audio = AudioManager::Instance.get()) audio->PlayClickButtonSound();
-    clickFrame_ = frame;
+    // Asked every frame while an arrow is held; the audio manager sounds it once a hold.
+    if (AudioManager* audio = AudioManager::Instance.get()) audio->PlayClickButtonSound();
     movePanel(x);
 }
 

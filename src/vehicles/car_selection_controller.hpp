@@ -60,8 +60,6 @@ private:
     void page(float x);
     void movePanel(float x);
     [[nodiscard]] bool isCar(int car) const { return car >= 0 && car < int(cars.size()); }
-
-    long long clickFrame_ = -2;  // the frame the click was last asked for
 };
 
 }  // namespace game

@@ -33,6 +33,7 @@ TEST(InputScript, BadLinesAreRefusedWithTheirNumber) {
         {"# a comment\nquit now", "s.txt:2: 'quit' takes 0 arguments, got 1"},
         {"axis nitro 1", "s.txt:1: unknown axis 'nitro' (throttle, brake, steer, handbrake or tilt)"},
         {"axis steer 2", "s.txt:1: expects a value from -1 to 1, got '2'"},
+        {"hold 10 10 -1", "s.txt:1: expects seconds from 0 to 100000, got '-1'"},
     };
     for (const auto& c : cases) {
         const app::ParsedScript parsed = app::parseScript(c.text, "s.txt");
@@ -137,6 +138,18 @@ TEST_F(ScriptRun, AxesHoldTheOnScreenDrivingControls) {
     EXPECT_FLOAT_EQ(controls.steerLeftButton, 0.5f);
     EXPECT_FLOAT_EQ(controls.steerRightButton, 0);
     EXPECT_FLOAT_EQ(controls.tiltForwardButton, 1);
+}
+
+TEST_F(ScriptRun, AHoldKeepsAFingerOnItsPointForItsSeconds) {
+    const platform::Vec2 at = skytest::screenCentre(*app.scene().findPath("Canvas/Go"));
+    const double start = app.time().realtimeSinceStartup;
+    EXPECT_EQ(play("hold " + std::to_string(at.x) + " " + std::to_string(at.y) + " 0.5\n"),
+              app::ScriptRunner::State::Finished);
+    EXPECT_GE(app.time().realtimeSinceStartup - start, 0.5 - 1e-6);
+    EXPECT_TRUE(recorder->calls.empty()) << "not lifted yet";
+    // Lifted where it landed, in the next frame: the button under it was pressed, once.
+    app.step(2);
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"Go"}));
 }
 
 TEST_F(ScriptRun, ScreenshotsWriteAPictureOfTheNextFrame) {
