@@ -10,6 +10,7 @@
 #include "level/racing_line.hpp"
 #include "progress/level_number.hpp"
 #include "progress/stored_keys.hpp"
+#include "services/consent_script.hpp"
 #include "level/ui_controller.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
@@ -107,6 +108,11 @@ void Autopilot::beforeFrame() {
 
 void Autopilot::walkMenu() {
     // Each screen's button once the screen has arrived (a press mid-transition is ignored).
+    // A first start asks for consent before anything else: the autopilot agrees.
+    if (const auto* consent = platform::findObjectOfType<game::ConsentScript>(); consent && shown(consent->dialog)) {
+        pressButton(*consent->dialog, "Panel/Accept");
+        return;
+    }
     const game::MMController* menu = game::MMController::MMC.get();
     if (!menu || menu->transitionRunning()) return;
     const int level = platform::store().getInt(progress::kCurrentLevel, progress::kCurrentLevelDefault);

@@ -1,8 +1,9 @@
 #pragma once
 // The autopilot plays the game as a player would, with nothing a player lacks: in the menu it
-// walks Play, steps the showroom to its car with the carousel's arrows, confirms it, and picks
-// the mode and the stored level (what --level sets) with the menu's buttons; in the level scene it presses "Ok" on a start or brief panel that is up, waits out
-// the intro and the tutorial,
+// accepts the consent dialog of a first start, then walks Play, steps the showroom to its car
+// with the carousel's arrows, confirms it, and picks the mode and the stored level (what --level
+// sets) with the menu's buttons; in the level scene it presses "Ok" on a start or brief panel
+// that is up, waits out the intro and the tutorial,
 // drives the chosen car along the layout's racing line through the on-screen driving controls
 // (no teleporting, no help from the physics), and any vehicle the controls move on to (an
 // aircraft boarded on the way) along that vehicle's own line, and, once the level-complete panel has been up a

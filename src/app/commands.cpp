@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/ad_settings_file.hpp"
+#include "app/analytics_report.hpp"
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/wav_writer.hpp"
 #include "platform/data/assets_folder.hpp"
@@ -57,6 +58,7 @@ std::optional<int> runCommand(const Options& options) {
     if (!options.writeClipsDir.empty()) return writeClips(options.writeClipsDir);
     if (options.checkAssets) return checkAssetsFolder(assetsFolder(options));
     if (options.dumpStore) return dumpStore(dataFolder(options));
+    if (options.analyticsReport) return printAnalyticsReport(options.analyticsFile, dataFolder(options));
     return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The options that do one job instead of playing, and exit: --write-clips, --check-assets and
-// --dump-store.
+// The options that do one job instead of playing, and exit: --write-clips, --check-assets,
+// --dump-store and --analytics-report.
 #include <optional>
 
 #include "app/options.hpp"

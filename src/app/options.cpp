@@ -34,6 +34,7 @@ struct Flag {
     const char* help;
     // Returns an error ("" when fine) for the given value.
     std::function<std::string(Options&, const std::string&)> apply;
+    bool valueOptional = false;  // the next argument is its value unless it is another option
 };
 
 const std::map<std::string, Flag>& flags() {
@@ -90,6 +91,11 @@ const std::map<std::string, Flag>& flags() {
              return std::string();
          }}},
         {"--dump-store", {nullptr, "print every stored setting, one a line, and exit", [](Options& o, const std::string&) { o.dumpStore = true; return std::string(); }}},
+        {"--analytics-report", {"[FILE]", "print the analytics events by kind and each level's started -> complete, and exit", [](Options& o, const std::string& v) {
+             o.analyticsReport = true;
+             o.analyticsFile = v;
+             return std::string();
+         }, true}},
         {"--write-clips", {"DIR", "write every game sound as a WAV file into DIR and exit", [](Options& o, const std::string& v) {
              if (v.empty()) return std::string("expects a folder");
              o.writeClipsDir = v;
@@ -180,7 +186,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             return r;
         }
         const Flag& flag = it->second;
-        if (flag.valueName && !hasValue) {
+        if (flag.valueOptional && !hasValue) {
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) value = args[++i];
+        } else if (flag.valueName && !hasValue) {
             if (i + 1 >= args.size()) {
                 r.error = "option " + name + " expects a value " + flag.valueName;
                 return r;

@@ -13,6 +13,7 @@
 #include "platform/services/network.hpp"
 #include "platform/store/settings_store.hpp"
 #include "progress/stored_keys.hpp"
+#include "services/consent_script.hpp"
 #include "services/rewarded_video_listener.hpp"
 
 namespace game {
@@ -87,7 +88,8 @@ void AdsManager::onDisable() {
 void AdsManager::start() {
     if (Instance.get() != this) return;
     // The player's stored answer to the consent dialog; no answer yet is no consent.
-    platform::adMediation().start(platform::store().getInt(progress::kSetConsent, 0) != 0);
+    platform::adMediation().start(ConsentScript::getuserconsent());
+    ConsentScript::applyStoredAnswer();
 }
 
 void AdsManager::InitialiseAds() {

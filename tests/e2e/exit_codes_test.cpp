@@ -12,7 +12,7 @@ namespace {
 TEST(ExitCodes, AScreenshotThatCannotBeWrittenFailsTheRun) {
     skytest::TempDir data;
     const auto script = data / "shot.txt";
-    std::ofstream(script) << "wait 0.1\nscreenshot /proc/nope/y.png\nwait 5\n";
+    std::ofstream(script) << "wait-real 0.1\nscreenshot /proc/nope/y.png\nwait-real 5\n";
     const struct {
         const char* name;
         std::vector<std::string> args;

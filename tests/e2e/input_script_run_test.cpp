@@ -18,7 +18,11 @@ e2e::GameRun runScript(const skytest::TempDir& data, const std::string& text, st
 
 TEST(InputScriptRun, PausesResumesRestartsAndGoesBackToTheMenu) {
     skytest::TempDir data;
-    const e2e::GameRun run = runScript(data, R"(# the menu: Play, the car, the mode, the level
+    const e2e::GameRun run = runScript(data, R"(# a first start: the consent dialog freezes the game until answered
+wait-real 0.5
+expect Canvas/Consent/ConsentScript/Dialog active
+press Canvas/Consent/ConsentScript/Dialog/Panel/Accept
+# the menu: Play, the car, the mode, the level
 wait 3
 expect Canvas/MainMenu active
 press Canvas/MainMenu/Play
@@ -71,12 +75,12 @@ quit
 
 TEST(InputScriptRun, ABadLineStopsTheGameWithItsNumber) {
     skytest::TempDir data;
-    const e2e::GameRun bad = runScript(data, "wait 1\nexpect Canvas/MainMenu active\njump 3\n");
+    const e2e::GameRun bad = runScript(data, "wait-real 1\nexpect Canvas/MainMenu active\njump 3\n");
     EXPECT_EQ(bad.exitCode, 2);  // bad input, like a bad option
     EXPECT_NE(bad.err.find("play.txt:3: unknown command 'jump'"), std::string::npos) << bad.err;
 
     // A line that reads well but finds the game otherwise fails when it runs, also by number.
-    const e2e::GameRun failed = runScript(data, "wait 1\nexpect Canvas/MainMenu active\nexpect Canvas inactive\nquit\n");
+    const e2e::GameRun failed = runScript(data, "wait-real 1\nexpect Canvas/Consent active\nexpect Canvas inactive\nquit\n");
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_NE(failed.err.find("play.txt:3: expected Canvas inactive, but it is active"), std::string::npos)
         << failed.err;

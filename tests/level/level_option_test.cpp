@@ -42,15 +42,18 @@ TEST(LevelOption, TheGameStoresTheLevelAndOpensTheLevelScene) {
     const auto dir = std::filesystem::temp_directory_path() / ("skyramp-level-option-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     const std::string data = " --data-dir " + dir.string();
-    EXPECT_EQ(run("--headless --fixed-dt 0.02 --frames 30 --timeout 60 --level 37 --car 2" + data).substr(0, 2), "0:");
-    // The level scene's first frame logs its start.
+    const std::string result = " --result " + (dir / "result.json").string();
+    EXPECT_EQ(run("--headless --fixed-dt 0.02 --frames 30 --timeout 60 --level 37 --car 2" + data + result).substr(0, 2), "0:");
+    // The level scene's first frame logs its start (kept in memory: no consent has been given,
+    // so nothing is written to the analytics file).
     std::string events;
-    if (FILE* f = std::fopen((dir / "analytics.jsonl").c_str(), "r")) {
+    if (FILE* f = std::fopen((dir / "result.json").c_str(), "r")) {
         char buf[512];
         while (fgets(buf, sizeof buf, f)) events += buf;
         std::fclose(f);
     }
-    EXPECT_NE(events.find("\"value\":\"Level37\""), std::string::npos) << events;
+    EXPECT_NE(events.find("\"Level37\""), std::string::npos) << events;
+    EXPECT_FALSE(std::filesystem::exists(dir / "analytics.jsonl"));
     const std::string dump = run("--dump-store" + data);
     EXPECT_NE(dump.find("CurrentLevel = 37"), std::string::npos) << dump;
     const std::string refused = run("--headless --timeout 60 --level 95" + data);

@@ -6,10 +6,13 @@
 
 #include "platform/anim/panel_animation.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/store/settings_store.hpp"
+#include "progress/stored_keys.hpp"
 
 namespace skytest {
 
-MenuFixture::MenuFixture(const std::function<void()>& beforeLoad) {
+MenuFixture::MenuFixture(const std::function<void()>& beforeLoad, Consent consent) {
+    if (consent == Consent::Answered) platform::store().setInt(progress::kShowConsent, 1);
     if (beforeLoad) beforeLoad();
     app_.engine().scenes().loadScene(0);
     app_.step(1, kFrame);

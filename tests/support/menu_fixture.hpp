@@ -20,8 +20,12 @@ public:
     // Frames of this length: short, so a run of waits ends close to its sum.
     static constexpr double kFrame = 0.005;
 
+    // A player who has answered the consent dialog before (it freezes the game until answered),
+    // or a first start that shows it.
+    enum class Consent { Answered, FirstStart };
+
     // `beforeLoad` runs in the new app just before the scene loads (to set cross-scene state).
-    explicit MenuFixture(const std::function<void()>& beforeLoad = {});
+    explicit MenuFixture(const std::function<void()>& beforeLoad = {}, Consent consent = Consent::Answered);
 
     [[nodiscard]] TestApp& app() { return app_; }
     [[nodiscard]] game::MMController& menu();

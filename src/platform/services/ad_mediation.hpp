@@ -87,6 +87,8 @@ public:
 
     // Only the first start of a run counts; until it, nothing loads and nothing is available.
     virtual void start(bool userConsent) = 0;
+    // The player answered the consent dialog after the start.
+    virtual void setUserConsent(bool userConsent) = 0;
 
     // Available: started, loaded, and nothing else full-screen on show.
     [[nodiscard]] virtual bool isInterstitialAvailable(AdPlacement placement) const = 0;

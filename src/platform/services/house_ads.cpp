@@ -52,6 +52,11 @@ void HouseAds::start(bool userConsent) {
     raiseLater([this] { initialised.raise(); });
 }
 
+void HouseAds::setUserConsent(bool userConsent) {
+    consent_ = userConsent;
+    debugLog(std::string("ad service: the player's consent is ") + (userConsent ? "given" : "refused"));
+}
+
 // ---- interstitials and rewarded videos ----------------------------------------------------------
 
 void HouseAds::load(AdKind kind, AdPlacement placement) {

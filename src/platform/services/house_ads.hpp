@@ -38,6 +38,7 @@ public:
     [[nodiscard]] const AdSettings& settings() const { return settings_; }
 
     void start(bool userConsent) override;
+    void setUserConsent(bool userConsent) override;
     [[nodiscard]] bool started() const { return started_; }
     [[nodiscard]] bool userConsent() const { return consent_; }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A one-line text box. A press gives it the keyboard; typed text (SDL text input, so no IME
-// composition) goes in up to characterLimit code points; Enter or a press elsewhere ends it.
+// composition) goes in up to characterLimit code points; Enter, the back key or a press elsewhere ends it.
 #include <string>
 
 #include "platform/core/event.hpp"

@@ -10,6 +10,7 @@ void Selectable::describe(Describe<Selectable>& d) {
         .field("navigable", &Selectable::navigable)
         .field("navigation", &Selectable::navigation, {"Both", "Vertical"})
         .field("defaultFocus", &Selectable::defaultFocus)
+        .field("backKey", &Selectable::backKey)
         .field("pressedTint", &Selectable::pressedTint)
         .field("disabledTint", &Selectable::disabledTint);
 }

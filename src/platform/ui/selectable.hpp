@@ -18,6 +18,7 @@ public:
     bool navigable = true;  // arrow keys and the d-pad can reach it (driving controls say no)
     Navigation navigation = Navigation::Both;
     bool defaultFocus = false;  // its screen's default: keys and pads start here, Enter/A presses it
+    bool backKey = false;       // a dialog's way out: the back key (Escape, a pad's B) presses it while reachable
     Color pressedTint{0.78f, 0.78f, 0.78f, 1};
     Color disabledTint{0.62f, 0.62f, 0.62f, 0.55f};
 

@@ -262,6 +262,20 @@ void UiSystem::beginFrame() {
     if (in->menuMoveDown(MenuMove::Left)) navigate(Direction::Left);
     if (in->menuMoveDown(MenuMove::Right)) navigate(Direction::Right);
     if (in->keyDown(Key::Enter) || in->controllerButtonDown(ControllerButton::A)) submit();
+    if (in->backKeyDown() && back()) in->useBackKey();
+}
+
+bool UiSystem::back() {
+    if (InputField* field = editing_.get()) {
+        field->endEdit();
+        return true;
+    }
+    const std::vector<Selectable*> candidates = reachableSelectables();
+    // The top-most way out, in draw order: the dialog in front.
+    const auto it = std::find_if(candidates.rbegin(), candidates.rend(), [](const Selectable* s) { return s->backKey; });
+    if (it == candidates.rend()) return false;
+    (*it)->click();
+    return true;
 }
 
 // ---- drawing -----------------------------------------------------------------------------------

@@ -59,6 +59,9 @@ public:
     // nothing could take it.
     bool navigate(Direction direction);
     bool submit();
+    // The back key: ends the text edit there is, else presses the front-most reachable widget
+    // marked as a way out (backKey). False when it did neither, and the game may answer it.
+    bool back();
     [[nodiscard]] Selectable* focused() const { return focused_.get(); }
     // Widgets that focus can reach now: interactable, visible and not covered.
     [[nodiscard]] std::vector<Selectable*> reachableSelectables();

@@ -4,7 +4,9 @@
 #include <set>
 
 #include "platform/core/game_object.hpp"
+#include "platform/input/input.hpp"
 #include "platform/render/screen.hpp"
+#include "platform/ui/input_field.hpp"
 #include "platform/ui/ui_system.hpp"
 #include "support/input_driver.hpp"
 #include "support/ui_builder.hpp"
@@ -101,6 +103,46 @@ TEST_F(Focus, AScreensDefaultButtonTakesTheFirstKeyAndEnterPressesIt) {
     EXPECT_EQ(focusedName(), "L5");
     skytest::pressKey(app, Key::Up);
     EXPECT_EQ(focusedName(), "L2") << "from there the arrows move as usual";
+}
+
+// Reads the back key as a game component would, after the UI has had its turn.
+class BackKeyReader : public Component {
+public:
+    int presses = 0;
+    void update() override { presses += input().backKeyDown(); }
+    static void describe(Describe<BackKeyReader>&) {}
+};
+SKYRAMP_COMPONENT(BackKeyReader)
+
+TEST_F(Focus, TheBackKeyEndsAnEditThenPressesTheFrontDialogsWayOutThenReachesTheGame) {
+    Scene& s = app.scene();
+    auto& reader = s.create("Reader").addComponent<BackKeyReader>();
+    auto& field = skytest::addRect(s, *canvas, "Name", {600, 420}, {400, 100}).gameObject().addComponent<InputField>();
+    canvas->transform().find("Back")->gameObject().getComponent<Button>()->backKey = true;
+    GameObject& dialog = skytest::addRect(s, *canvas, "Dialog", {0, 0}, {900, 600}).gameObject();
+    dialog.addComponent<Image>();
+    skytest::addButton(s, dialog, "Close", {0, -200}, {300, 120}, recorder).backKey = true;
+    dialog.setActive(false);
+    app.step();
+
+    field.click();
+    skytest::pressKey(app, Key::Escape);
+    EXPECT_FALSE(field.isEditing());
+    EXPECT_TRUE(recorder->calls.empty());
+    EXPECT_EQ(reader.presses, 0) << "one press ends the edit and nothing more";
+
+    dialog.setActive(true);
+    skytest::pressKey(app, Key::Escape);
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"Close"})) << "the dialog in front, not the screen's way out";
+    dialog.setActive(false);
+    skytest::stepWith(app, {InputEvent::controllerAdded(0)});
+    skytest::stepWith(app, {InputEvent::controllerButtonDown(ControllerButton::B)});
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"Close", "Back"}));
+    EXPECT_EQ(reader.presses, 0);
+
+    canvas->transform().find("Back")->gameObject().setActive(false);
+    skytest::pressKey(app, Key::Escape);
+    EXPECT_EQ(reader.presses, 1) << "with no way out on screen the game answers it";
 }
 
 }  // namespace
