@@ -21,6 +21,7 @@
 #include "platform/driving/vehicle_controller.hpp"
 #include "platform/services/house_ads.hpp"
 #include "platform/ui/house_ad_screen.hpp"
+#include "platform/ui/selectable.hpp"
 #include "platform/ui/ui_system.hpp"
 #include "vehicles/swipejhaz.hpp"
 
@@ -67,6 +68,7 @@ void Autopilot::beforeFrame() {
     if (finished_) return;
     const bool mayPress = platform::time().realtimeSinceStartup - pressedAt_ >= kPressGap;
     if (watchAd(mayPress)) return;
+    if (answerDialog(mayPress)) return;
     // A new load of the level scene brings a new panel controller (the old one reads null).
     game::UIController* level = level_ ? level_.get() : platform::findObjectOfType<game::UIController>();
     if (!level) {
@@ -108,11 +110,6 @@ void Autopilot::beforeFrame() {
 
 void Autopilot::walkMenu() {
     // Each screen's button once the screen has arrived (a press mid-transition is ignored).
-    // A first start asks for consent before anything else: the autopilot agrees.
-    if (const auto* consent = platform::findObjectOfType<game::ConsentScript>(); consent && shown(consent->dialog)) {
-        pressButton(*consent->dialog, "Panel/Accept");
-        return;
-    }
     const game::MMController* menu = game::MMController::MMC.get();
     if (!menu || menu->transitionRunning()) return;
     const int level = platform::store().getInt(progress::kCurrentLevel, progress::kCurrentLevelDefault);
@@ -128,6 +125,21 @@ void Autopilot::walkMenu() {
             break;
         case game::MMController::Screen::None: break;
     }
+}
+
+bool Autopilot::answerDialog(bool mayPress) {
+    // A first start asks for consent before anything else: the autopilot agrees.
+    if (const auto* consent = platform::findObjectOfType<game::ConsentScript>(); consent && shown(consent->dialog)) {
+        if (mayPress) pressButton(*consent->dialog, "Panel/Accept");
+        return true;
+    }
+    // Any other dialog in front (the rate prompt, the daily reward) is left by its way out.
+    for (platform::Selectable* s : platform::ui().reachableSelectables())
+        if (s->backKey) {
+            if (mayPress) press(pathOf(s->gameObject()));
+            return true;
+        }
+    return false;
 }
 
 bool Autopilot::watchAd(bool mayPress) {

@@ -1,7 +1,8 @@
 #pragma once
-// The autopilot plays the game as a player would, with nothing a player lacks: in the menu it
-// accepts the consent dialog of a first start, then walks Play, steps the showroom to its car
-// with the carousel's arrows, confirms it, and picks the mode and the stored level (what --level
+// The autopilot plays the game as a player would, with nothing a player lacks: it accepts the
+// consent dialog of a first start and leaves any other dialog in front (the rate prompt, the
+// daily reward) by its way out; in the menu it walks Play, steps the showroom to its car with
+// the carousel's arrows, confirms it, and picks the mode and the stored level (what --level
 // sets) with the menu's buttons; in the level scene it presses "Ok" on a start or brief panel
 // that is up, waits out the intro and the tutorial,
 // drives the chosen car along the layout's racing line through the on-screen driving controls
@@ -62,6 +63,8 @@ private:
     // True while a full-screen ad is up: it closes an interstitial as soon as it may and lets a
     // rewarded video run to its reward.
     bool watchAd(bool mayPress);
+    // The consent dialog, or another dialog with a way out in front: true while one is up.
+    bool answerDialog(bool mayPress);
     // Presses a button by its scene path, as a tap would; false (and a warning) when it cannot.
     bool press(const std::string& path);
     bool pressButton(platform::GameObject& panel, const char* buttonName);

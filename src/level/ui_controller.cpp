@@ -23,6 +23,7 @@
 #include "progress/level_number.hpp"
 #include "progress/stored_keys.hpp"
 #include "services/ads_manager.hpp"
+#include "services/sc_manager.hpp"
 
 namespace game {
 
@@ -386,6 +387,8 @@ void UIController::LevelComlete() {
     store.setInt(progress::levelKey(levelNo + 1), 1);
     store.setInt(progress::kGetCoins, store.getInt(progress::kGetCoins) + LevelCompleteCoinReward);
     logProgress("Complete");
+    // Completed levels are what the rate prompt counts.
+    if (SC_Manager* rate = SC_Manager::SC_Instance.get()) rate->RateUsPanelEvent();
 }
 
 void UIController::SetLevelCompleteCoins() {

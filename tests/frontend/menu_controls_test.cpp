@@ -138,14 +138,15 @@ TEST(MenuControls, EnterAndThePadWalkIntoALevelAndBackOutWithB) {
     EXPECT_EQ(menu.screen(), Screen::CarSelection);
 }
 
-TEST(MenuControls, QuitWithoutAnExitPromptLogsTheClickAndStaysOnTheMainMenu) {
+TEST(MenuControls, QuitLogsTheClickAndOpensTheExitPromptOverTheMainMenu) {
     MenuFixture fx;
     fx.walkTo(Screen::MainMenu);
     fx.menu().ExitFromMain();
     fx.app().step(1, MenuFixture::kFrame);
     EXPECT_EQ(fx.menu().screen(), Screen::MainMenu);
     EXPECT_EQ(platform::analytics().events().back().value, "Quit");
-    EXPECT_TRUE(logged("menu: no exit prompt in the scene"));
+    EXPECT_FALSE(logged("menu: no exit prompt in the scene"));
+    EXPECT_TRUE(fx.object("ExitPrompt/ExitPanel").activeSelf());
 }
 
 }  // namespace

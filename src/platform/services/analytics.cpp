@@ -77,13 +77,14 @@ void Analytics::setConsent(bool given) {
 }
 
 void Analytics::write(const std::string& line) {
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(file_, ec);
-    if (!ec && size > 0 && size + line.size() > rotateBytes_) std::filesystem::rename(file_, rotatedFile(file_), ec);
+    std::error_code noFile, moveFailed;  // no file yet is no fault
+    const std::uintmax_t size = std::filesystem::file_size(file_, noFile);
+    if (!noFile && size > 0 && size + line.size() > rotateBytes_)
+        std::filesystem::rename(file_, rotatedFile(file_), moveFailed);
     std::ofstream out(file_, std::ios::app | std::ios::binary);
     out << line;
     out.flush();
-    if ((!out || ec) && !warned_) {
+    if ((!out || moveFailed) && !warned_) {
         warned_ = true;
         logWarning("analytics: cannot write " + file_.string() + "; events are kept in memory only");
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/log.hpp"
 #include "platform/services/analytics.hpp"
 #include "support/test_app.hpp"
 
@@ -68,6 +69,8 @@ TEST(Analytics, EachLineCarriesUtcTimeAndTheRunsSessionId) {
             EXPECT_EQ(line["session"], sink.sessionId());
         }
         EXPECT_TRUE(std::regex_match(sink.sessionId(), std::regex("[0-9a-f]{32}")));
+        for (const std::string& line : platform::capturedLog())
+            EXPECT_EQ(line.find("cannot write"), std::string::npos) << "a first line is no failure: " << line;
         if (run == 0) {
             firstSession = sink.sessionId();
         } else {
