@@ -28,7 +28,10 @@ std::vector<std::string> valuesOf(const nlohmann::json& result, const std::strin
 
 TEST(MenuWalk, WithKeysOnlyIntoATimedLevelAndBackFromItsFailedPanel) {
     skytest::TempDir data;
-    const e2e::GameRun run = runScript(data, R"(# Enter presses each screen's default button
+    const e2e::GameRun run = runScript(data, R"(# a first start: Enter accepts the consent dialog, which freezes the game until answered
+wait-real 0.5
+key Enter
+# Enter presses each screen's default button
 wait 3
 expect Canvas/MainMenu active
 key Enter
@@ -66,7 +69,10 @@ quit
 TEST(MenuWalk, WithTapsOnlyIntoALevelAndBackFromItsPausePanel) {
     skytest::TempDir data;
     // Each tap lands where its button is drawn, through the pointer as a finger's would.
-    const e2e::GameRun run = runScript(data, R"(wait 3
+    const e2e::GameRun run = runScript(data, R"(# a first start: accept in the consent dialog, which freezes the game until answered
+wait-real 0.5
+tap-on Canvas/Consent/ConsentScript/Dialog/Panel/Accept
+wait 3
 tap-on Canvas/MainMenu/Play
 wait 3
 expect Canvas/CarSelection active
