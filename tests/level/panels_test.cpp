@@ -15,6 +15,7 @@
 #include "platform/ui/text.hpp"
 #include "progress/stored_keys.hpp"
 #include "services/ads_manager.hpp"
+#include "services/exit_prompt.hpp"
 #include "support/input_driver.hpp"
 #include "support/level_fixture.hpp"
 #include "vehicles/car_rotate_tolvar.hpp"
@@ -78,6 +79,11 @@ TEST(Panels, EscapeAndThePadsStartPauseAndResumeOnlyInPlay) {
     fx.app().stepSeconds(3);
     escape();
     EXPECT_FALSE(ui.PausePanel->activeSelf()) << "the intro has no pause button";
+    // There the back key is the exit prompt's; the player stays.
+    auto* prompt = platform::findObjectOfType<game::ExitPrompt>();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_TRUE(prompt->exitcall);
+    prompt->exitclose();
 
     fx.skipIntro();
     escape();
