@@ -14,16 +14,20 @@ void PauseKeys::describe(platform::Describe<PauseKeys>&) {}
 SKYRAMP_COMPONENT(PauseKeys)
 
 void PauseKeys::update() {
-    const platform::Input& in = platform::input();
+    platform::Input& in = platform::input();
     if (!in.backKeyDown() && !in.controllerButtonDown(platform::ControllerButton::Start)) return;
     UIController* ui = gameObject().getComponent<UIController>();
     if (!ui) return;
     if (ui->PausePanel && ui->PausePanel->activeSelf()) {
+        in.useBackKey();  // answered here: the exit prompt leaves it
         ui->ResumeGame();
         return;
     }
     // Only where the pause button itself is: in play, with no other panel holding the game.
-    if (ui->InGameUI && ui->InGameUI->activeInHierarchy() && !platform::paused()) ui->PauseGame();
+    if (ui->InGameUI && ui->InGameUI->activeInHierarchy() && !platform::paused()) {
+        in.useBackKey();
+        ui->PauseGame();
+    }
 }
 
 }  // namespace game
