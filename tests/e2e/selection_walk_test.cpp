@@ -14,7 +14,10 @@
 namespace {
 
 // The same walk, told in each kind of input. Level 1 and level 31 finish on the throttle alone.
-const char* const kKeysOnly = R"(wait 3
+const char* const kKeysOnly = R"(# a first start: Enter accepts the consent dialog, which freezes the game until answered
+wait-real 0.5
+key Enter
+wait 3
 # Play, the first car, the first mode, level 1: each screen's default button
 key Enter
 wait 3
@@ -88,7 +91,10 @@ wait 4
 // Taps in the pixels of the 1280 x 720 headless screen.
 // Taps on the buttons where they are drawn; the swipe and the finger on the gas pedal in the
 // pixels of the 1280 x 720 headless screen.
-const char* const kTapsOnly = R"(wait 3
+const char* const kTapsOnly = R"(# a first start: accept in the consent dialog, which freezes the game until answered
+wait-real 0.5
+tap-on Canvas/Consent/ConsentScript/Dialog/Panel/Accept
+wait 3
 tap-on Canvas/MainMenu/Play
 wait 3
 tap-on Canvas/CarSelection/Actions/Select
