@@ -133,6 +133,11 @@ bool Autopilot::answerDialog(bool mayPress) {
         if (mayPress) pressButton(*consent->dialog, "Panel/Accept");
         return true;
     }
+    // A new player makes a profile: the first picture and the name the field offers.
+    if (const auto* menu = game::MMController::MMC.get(); menu && shown(menu->avatarSelectionPanel)) {
+        if (mayPress) pressButton(*menu->avatarSelectionPanel, menu->avatarSelected ? "Panel/Create" : "Panel/Pictures/Avatar0");
+        return true;
+    }
     // Any other dialog in front (the rate prompt, the daily reward) is left by its way out.
     for (platform::Selectable* s : platform::ui().reachableSelectables())
         if (s->backKey) {

@@ -10,6 +10,7 @@
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/wav_writer.hpp"
 #include "platform/data/assets_folder.hpp"
+#include "platform/services/reminders.hpp"
 #include "platform/store/settings_store.hpp"
 
 namespace app {
@@ -52,12 +53,20 @@ int dumpStore(const std::filesystem::path& dataDir) {
     return 1;
 }
 
+// --notify-reminder: the reminder timer's notification, on the user's session bus.
+int showReminder(const std::string& title, const std::string& text) {
+    if (platform::showDesktopNotification("", title, text) != 0) return 0;
+    std::fprintf(stderr, "skyramp: no notification service on the session bus\n");
+    return 1;
+}
+
 }  // namespace
 
 std::optional<int> runCommand(const Options& options) {
     if (!options.writeClipsDir.empty()) return writeClips(options.writeClipsDir);
     if (options.checkAssets) return checkAssetsFolder(assetsFolder(options));
     if (options.dumpStore) return dumpStore(dataFolder(options));
+    if (options.notifyReminder) return showReminder(*options.notifyReminder, options.notifyText);
     if (options.analyticsReport) return printAnalyticsReport(options.analyticsFile, dataFolder(options));
     return std::nullopt;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The options that do one job instead of playing, and exit: --write-clips, --check-assets,
-// --dump-store and --analytics-report.
+// --dump-store, --analytics-report and --notify-reminder.
 #include <optional>
 
 #include "app/options.hpp"

@@ -91,6 +91,15 @@ const std::map<std::string, Flag>& flags() {
              return std::string();
          }}},
         {"--dump-store", {nullptr, "print every stored setting, one a line, and exit", [](Options& o, const std::string&) { o.dumpStore = true; return std::string(); }}},
+        {"--notify-reminder", {"TITLE", "show a desktop notification now and exit (what the reminder timer runs)", [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("expects a title");
+             o.notifyReminder = v;
+             return std::string();
+         }}},
+        {"--notify-text", {"TEXT", "with --notify-reminder: the notification's text", [](Options& o, const std::string& v) {
+             o.notifyText = v;
+             return std::string();
+         }}},
         {"--analytics-report", {"[FILE]", "print the analytics events by kind and each level's started -> complete, and exit", [](Options& o, const std::string& v) {
              o.analyticsReport = true;
              o.analyticsFile = v;

@@ -20,6 +20,8 @@ struct Options {
     bool version = false;
     bool headless = false;
     bool dumpStore = false;             // print the settings store and exit
+    std::optional<std::string> notifyReminder;  // show this reminder title now and exit
+    std::string notifyText;                     // ... with this text
     bool analyticsReport = false;       // print what the analytics lines say and exit
     std::filesystem::path analyticsFile;  // ... of this file (empty: the data folder's)
     int width = 1280;                   // window size

@@ -19,6 +19,9 @@
 #include "platform/input/input.hpp"
 #include "platform/services/analytics.hpp"
 #include "platform/store/settings_store.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/input_field.hpp"
 #include "platform/ui/selectable.hpp"
 #include "platform/ui/text.hpp"
 #include "progress/stored_keys.hpp"
@@ -54,6 +57,7 @@ void MMController::resetStatics() {
     directLevelSelection = false;
     isSecondLoad = false;
     currentLevel = 0;
+    screenWidth = screenHeight = 0;
 }
 
 void MMController::describe(platform::Describe<MMController>& d) {
@@ -85,6 +89,23 @@ void MMController::describe(platform::Describe<MMController>& d) {
         .field("consent", &M::consent)
         .field("ClaimReawardPanel", &M::ClaimReawardPanel)
         .field("avatarSelectionPanel", &M::avatarSelectionPanel)
+        .field("avatarImages", &M::avatarImages)
+        .field("selectedAvatarImage", &M::selectedAvatarImage)
+        .field("selectedAvatarIndex", &M::selectedAvatarIndex)
+        .field("avatarName", &M::avatarName)
+        .field("avatarCreate", &M::avatarCreate)
+        .field("avatarSelected", &M::avatarSelected)
+        .field("nameEntry", &M::nameEntry)
+        .field("MM_AvatarImage", &M::MM_AvatarImage)
+        .field("CS_AvatarImage", &M::CS_AvatarImage)
+        .field("MM_AvatarNameText", &M::MM_AvatarNameText)
+        .field("CS_AvatarNameText", &M::CS_AvatarNameText)
+        .field("SettingsPanel", &M::SettingsPanel)
+        .field("lowQ", &M::lowQ)
+        .field("highQ", &M::highQ)
+        .field("systemMemory", &M::systemMemory)
+        .field("graphicMemory", &M::graphicMemory)
+        .field("processorCount", &M::processorCount)
         .field("ShowRateUs", &M::ShowRateUs)
         .field("LevelsUnlocked", &M::LevelsUnlocked)
         .field("graphicsQuality", &M::graphicsQuality)
@@ -103,6 +124,19 @@ void MMController::describe(platform::Describe<MMController>& d) {
         .method("OpenPanel", &M::OpenPanel)
         .method("ClosePanelButton", &M::ClosePanelButton)
         .method("ExitFromMain", &M::ExitFromMain)
+        .method("SelectAvatarImage", &M::SelectAvatarImage)
+        .method("NameInput", &M::NameInput)
+        .method("CreateAvatar", &M::CreateAvatar)
+        .method("Settings", &M::Settings)
+        .method("LowQ", &M::LowQ)
+        .method("HighQ", &M::HighQ)
+        .method("UpdateData", &M::UpdateData)
+        .method("Rate", &M::Rate)
+        .method("More", &M::More)
+        .method("OpenAd1", &M::OpenAd1)
+        .method("OpenAd2", &M::OpenAd2)
+        .method("OpenAd3", &M::OpenAd3)
+        .method("PrivacyPolicy", &M::PrivacyPolicy)
         .method("UpdateCoins", &M::UpdateCoins)
         .method("Start_MainMenu", &M::Start_MainMenu)
         .method("ShowUnlockedLevel", &M::ShowUnlockedLevel)
@@ -134,6 +168,7 @@ void MMController::onEnable() { MMC.reset(this); }
 void MMController::start() {
     platform::AudioListener::setVolume(1);
     show(consent, true);
+    SetScreenResolution(576);
     const int coins = platform::store().getInt(progress::kGetCoins, 0);
     if (coinstext_MM) coinstext_MM->text = std::to_string(coins);
     if (coinstext) coinstext->text = std::to_string(coins);
@@ -145,8 +180,11 @@ void MMController::EnableAvatarPanel() {
     // scene without the panel goes on at once.
     if (platform::store().getInt(progress::kAvatarInfo, 0) != 1 && avatarSelectionPanel) {
         show(avatarSelectionPanel, true);
+        // The field may come with a name filled in: a player with a pad alone can keep it.
+        NameInput(avatarName ? &avatarName->gameObject() : nullptr);
         return;
     }
+    UpdateAvatarInfo();
     invoke("EnableDailyReward", 0.5f);
 }
 
@@ -161,6 +199,7 @@ void MMController::enterMenu() {
     const platform::SettingsStore& store = platform::store();
     LevelsUnlocked = store.getInt(progress::kLevelsUnlocked, progress::kLevelsUnlockedDefault);
     graphicsQuality = store.getInt(progress::kGraphics, progress::kGraphicsDefault);
+    applyGraphicsQuality();
     ShowRateUs = store.getBool(progress::kIsShowRateUs, true);
     // The first level of every mode is always open.
     for (int first : {1, 31, 61}) platform::store().setInt(progress::levelKey(first), 1);

@@ -15,10 +15,12 @@
 // arrives exactly on its end pose, where the arrival action hands the camera on (the idle tweens
 // on the main menu, the orbit on car selection).
 //
-// The transitions live in mm_transitions.cpp; the rest of the class in mm_controller.cpp.
+// The transitions live in mm_transitions.cpp; the avatar profile, settings, screen resolution,
+// system readout and outbound links in mm_profile.cpp; the rest of the class in mm_controller.cpp.
 #include <string>
 #include <vector>
 
+#include "platform/core/asset_name.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/object.hpp"
 
@@ -26,7 +28,10 @@ namespace platform {
 template <class T>
 class Describe;
 class AudioSource;
+class Button;
 class GameObject;
+class Image;
+class InputField;
 class Text;
 class Transform;
 }  // namespace platform
@@ -69,6 +74,23 @@ public:
     // child "lock". They start locked in the scene; the stored flags "Level<n>" open them.
     std::vector<platform::Ref<platform::GameObject>> allLevels;
 
+    // ---- the avatar profile ----
+    static constexpr std::size_t kAvatarNameLength = 8;  // code points
+    std::vector<platform::SpriteName> avatarImages;      // the pictures, in stored-index order
+    platform::Ref<platform::Image> selectedAvatarImage;
+    int selectedAvatarIndex = 0;
+    platform::Ref<platform::InputField> avatarName;
+    platform::Ref<platform::Button> avatarCreate;
+    bool avatarSelected = false;
+    bool nameEntry = false;
+    platform::Ref<platform::Image> MM_AvatarImage, CS_AvatarImage;
+    platform::Ref<platform::Text> MM_AvatarNameText, CS_AvatarNameText;
+
+    // ---- settings ----
+    platform::Ref<platform::GameObject> SettingsPanel;  // with a PanelAnimation
+    platform::Ref<platform::Button> lowQ, highQ;
+    platform::Ref<platform::Text> systemMemory, graphicMemory, processorCount;
+
     // Read from the store each time the main menu starts.
     bool ShowRateUs = false;
     int LevelsUnlocked = 0;
@@ -82,6 +104,7 @@ public:
     inline static bool directLevelSelection = false;  // open straight at level selection (after the last level)
     inline static bool isSecondLoad = false;        // the full intro has played once this run
     inline static int currentLevel = 0;             // level picked last in level selection
+    inline static int screenWidth = 0, screenHeight = 0;  // the last SetScreenResolution
 
     static void describe(platform::Describe<MMController>& d);
     static void resetStatics();
@@ -104,6 +127,20 @@ public:
     void RewardComplete();
     void UnlockHalfLevels();
     void SetCameraLerp(platform::Transform* from, platform::Transform* to);
+    void SelectAvatarImage(int i);
+    void NameInput(platform::GameObject* input);  // the name field's object
+    void CreateAvatar();
+    void Settings();
+    void LowQ();
+    void HighQ();
+    static void SetScreenResolution(int newHeight);
+    void UpdateData();
+    void Rate();
+    void More();
+    void OpenAd1();
+    void OpenAd2();
+    void OpenAd3();
+    void PrivacyPolicy();
 
     // ---- called by other components ----
     void UpdateCoins();
@@ -157,6 +194,11 @@ private:
     [[nodiscard]] bool ready() const;
     // Escape or a pad's B: one screen back.
     void goBack(Screen from);
+    void UpdateAvatarInfo();
+    void ShowCreateButton();
+    void setGraphicsQuality(int quality);
+    // The stored choice on the buttons and in what is drawn.
+    void applyGraphicsQuality();
 
     // Toggles the fade overlay; returns its duration.
     float fade();

@@ -20,6 +20,10 @@ inline constexpr const char* kSetConsent = "setConsent";
 inline constexpr const char* kComingFromOtherScene = "Coming_From_OtherScene";
 inline constexpr const char* kScreenshot = "Screenshot";              // default 1
 inline constexpr const char* kMyRewardKey = "MY_REWARD_KEY";
+inline constexpr const char* kDailyRewardDay = "DailyRewardDay";      // UTC day of the last claim, default -1
+inline constexpr const char* kReminders = "Reminders";                // 1 on (default), 0 off
+inline constexpr const char* kReminderDueAt = "ReminderDueAt";        // UTC seconds of a reminder the game keeps, 0 none
+inline constexpr const char* kDailyRewardIndex = "DailyRewardIndex";  // the reward it gave, default -1
 
 inline constexpr int kCurrentLevelDefault = 1;
 inline constexpr int kLevelsUnlockedDefault = 1;

@@ -22,6 +22,14 @@ TEST(InputScriptRun, PausesResumesRestartsAndGoesBackToTheMenu) {
 wait-real 0.5
 expect Canvas/Consent/ConsentScript/Dialog active
 press Canvas/Consent/ConsentScript/Dialog/Panel/Accept
+# a new player's profile, then today's reward
+wait 1.2
+press Canvas/AvatarPanel/Panel/Pictures/Avatar0
+press Canvas/AvatarPanel/Panel/Create
+wait 1
+press Canvas/DailyReward/DailyRewardWindow/Window/Panel/Claim
+wait-real 0.2
+press Canvas/DailyReward/DailyRewardWindow/Window/RewardPanel/Panel/Ok
 # the menu: Play, the car, the mode, the level
 wait 3
 expect Canvas/MainMenu active

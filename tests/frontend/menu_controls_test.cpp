@@ -56,13 +56,10 @@ TEST(MenuStartUp, CoinsAndConsentAtOnceThenTheDailyRewardWithMusicAndBanner) {
 }
 
 TEST(MenuStartUp, ANewPlayerMakesAProfileFirst) {
-    MenuFixture fx;
+    MenuFixture fx({}, MenuFixture::Player::NoProfile);
     MMController& menu = fx.menu();
-    platform::GameObject& panel = fx.app().scene().create("AvatarPanel");
-    panel.setActive(false);
-    menu.avatarSelectionPanel.reset(&panel);
     fx.app().stepSeconds(3, MenuFixture::kFrame);
-    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_TRUE(menu.avatarSelectionPanel->activeSelf());
     EXPECT_FALSE(menu.ClaimReawardPanel->activeSelf());
     EXPECT_FALSE(game::AudioManager::Instance->MainMenuMusic->isPlaying());
 }

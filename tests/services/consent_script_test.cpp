@@ -28,7 +28,7 @@ using Consent = platform::Analytics::Consent;
 constexpr const char* kPanel = "Canvas/Consent/ConsentScript/Dialog/Panel/";
 
 struct FirstStart {
-    MenuFixture fx{{}, MenuFixture::Consent::FirstStart};
+    MenuFixture fx{{}, MenuFixture::Player::FirstStart};
     FirstStart() { fx.app().step(2, MenuFixture::kFrame); }
     [[nodiscard]] bool dialogShown() { return fx.object("Canvas/Consent/ConsentScript/Dialog").activeInHierarchy(); }
     void tap(const std::string& button) {

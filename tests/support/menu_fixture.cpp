@@ -1,6 +1,8 @@
 #include "support/menu_fixture.hpp"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -11,8 +13,15 @@
 
 namespace skytest {
 
-MenuFixture::MenuFixture(const std::function<void()>& beforeLoad, Consent consent) {
-    if (consent == Consent::Answered) platform::store().setInt(progress::kShowConsent, 1);
+MenuFixture::MenuFixture(const std::function<void()>& beforeLoad, Player player) {
+    platform::SettingsStore& store = platform::store();
+    if (player != Player::FirstStart) store.setInt(progress::kShowConsent, 1);
+    if (player == Player::Returning) {
+        store.setInt(progress::kAvatarInfo, 1);
+        using namespace std::chrono;
+        store.setInt(progress::kDailyRewardDay, int(floor<days>(system_clock::now()).time_since_epoch().count()));
+        store.setInt(progress::kDailyRewardIndex, 0);
+    }
     if (beforeLoad) beforeLoad();
     app_.engine().scenes().loadScene(0);
     app_.step(1, kFrame);

@@ -20,12 +20,13 @@ public:
     // Frames of this length: short, so a run of waits ends close to its sum.
     static constexpr double kFrame = 0.005;
 
-    // A player who has answered the consent dialog before (it freezes the game until answered),
-    // or a first start that shows it.
-    enum class Consent { Answered, FirstStart };
+    // Who starts the game: a returning player (consent answered, profile made, today's daily
+    // reward claimed: no dialog comes up), one who has answered the consent dialog but has no
+    // profile yet, or a first start (the consent dialog freezes the game until answered).
+    enum class Player { Returning, NoProfile, FirstStart };
 
     // `beforeLoad` runs in the new app just before the scene loads (to set cross-scene state).
-    explicit MenuFixture(const std::function<void()>& beforeLoad = {}, Consent consent = Consent::Answered);
+    explicit MenuFixture(const std::function<void()>& beforeLoad = {}, Player player = Player::Returning);
 
     [[nodiscard]] TestApp& app() { return app_; }
     [[nodiscard]] game::MMController& menu();

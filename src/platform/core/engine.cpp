@@ -92,6 +92,8 @@ constexpr std::string_view kModuleOrder[] = {
     "Network",
     "AddressOpener",
     "HouseAds",         // the ad service's events, before any component's update hears of them
+    "DailyRewards",     // the reward calendar's notifications, likewise
+    "Reminders",
     "Overlay",          // before the renderer and the UI: the UI fills it, the renderer draws it
     "FullscreenKey",    // the app's F11 / Alt+Enter: the window is switched before the UI lays out
     "Renderer",

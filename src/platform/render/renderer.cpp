@@ -85,7 +85,14 @@ void Renderer::setMultisampling(int samples) {
         return;
     }
     multisampling_ = samples;
-    if (gl_) gl_->setMultisampling(samples);
+    if (gl_) gl_->setMultisampling(multisampling());
+}
+
+void Renderer::setLowQuality(bool low) {
+    lowQuality_ = low;
+    if (!gl_) return;
+    gl_->setMultisampling(multisampling());
+    gl_->setShadowResolution(shadowTexels());
 }
 
 int Renderer::drawCalls() const { return gl_ ? gl_->drawCalls() : 0; }

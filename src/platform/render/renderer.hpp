@@ -43,7 +43,13 @@ public:
     // Samples a pixel for smooth edges: 0 (off), 2, 4 (the default) or 8; the graphics driver
     // may offer fewer. Software GL pays for it in full: a low-quality setting switches it off.
     void setMultisampling(int samples);
-    [[nodiscard]] int multisampling() const { return multisampling_; }
+    [[nodiscard]] int multisampling() const { return lowQuality_ ? 0 : multisampling_; }
+    // The player's low graphics quality: no multisampling and a coarser sun shadow. Off again,
+    // the samples asked for above come back.
+    static constexpr int kShadowTexels = 2048, kLowShadowTexels = 1024;
+    void setLowQuality(bool low);
+    [[nodiscard]] bool lowQuality() const { return lowQuality_; }
+    [[nodiscard]] int shadowTexels() const { return lowQuality_ ? kLowShadowTexels : kShadowTexels; }
 
     [[nodiscard]] long long framesDrawn() const { return framesDrawn_; }
     [[nodiscard]] int drawCalls() const;
@@ -63,6 +69,7 @@ private:
     ScreenSize windowedSize_;  // where leaving full screen goes back to
     bool headlessFullscreen_ = false;
     int multisampling_ = 4;
+    bool lowQuality_ = false;
     long long framesDrawn_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/services/device_info.hpp"
 
+#include <SDL_cpuinfo.h>
 #include <sys/utsname.h>
 
 namespace platform {
@@ -13,5 +14,7 @@ std::string platformName() {
     if (uname(&system) != 0 || system.sysname[0] == '\0') return "Linux";
     return system.sysname;
 }
+
+DeviceFigures deviceFigures() { return {SDL_GetSystemRAM(), 0, SDL_GetCPUCount()}; }
 
 }  // namespace platform

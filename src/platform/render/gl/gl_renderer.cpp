@@ -62,6 +62,12 @@ std::unique_ptr<GlRenderer> GlRenderer::open(const WindowOptions& options, std::
     return r;
 }
 
+void GlRenderer::setShadowResolution(int texels) {
+    if (texels == shadowFit_.resolution) return;
+    shadowFit_.resolution = texels;
+    shadowMap_ = std::make_unique<ShadowMap>(texels);
+}
+
 void GlRenderer::draw(const Scene& scene, const RenderSettings& settings, const Overlay* overlay, float time,
                       int width, int height) {
     width = std::max(1, width);

@@ -47,6 +47,8 @@ public:
     // The driver draws on the processor (Mesa's llvmpipe and its kind): every pixel shaded costs,
     // so edges are smoothed by a filter over the picture when it is drawn one sample a pixel.
     [[nodiscard]] bool software() const { return software_; }
+    // Texels across the sun's shadow map (a new map when it changes).
+    void setShadowResolution(int texels);
 
 private:
     explicit GlRenderer(std::unique_ptr<GlWindow> window);
