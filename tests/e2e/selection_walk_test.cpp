@@ -17,6 +17,18 @@ namespace {
 const char* const kKeysOnly = R"(# a first start: Enter accepts the consent dialog, which freezes the game until answered
 wait-real 0.5
 key Enter
+# a new player's profile: Enter takes the first picture, the arrows reach GO past the offered name
+wait 1.2
+key Enter
+key Down
+key Down
+key Down
+key Enter
+# today's reward (100 coins): claim, then the reward's OK
+wait 1
+key Enter
+wait-real 0.2
+key Enter
 wait 3
 # Play, the first car, the first mode, level 1: each screen's default button
 key Enter
@@ -32,7 +44,7 @@ key-down Up
 wait-real 40
 expect Canvas/LevelComplete active
 key-up Up
-expect-store GetCoins 500
+expect-store GetCoins 600
 # Restart is the panel's second button
 key Down
 key Right
@@ -42,7 +54,7 @@ key-down Up
 wait-real 40
 expect Canvas/LevelComplete active
 key-up Up
-expect-store GetCoins 1000
+expect-store GetCoins 1100
 # Menu, its first button
 key Down
 key Enter
@@ -57,7 +69,7 @@ expect Canvas/CarSelection/Actions/Buy active
 key Enter
 wait 1
 expect-store Cars1 1
-expect-store GetCoins 0
+expect-store GetCoins 100
 expect Canvas/CarSelection/Actions/Select active
 key Enter
 wait 4
@@ -94,6 +106,15 @@ wait 4
 const char* const kTapsOnly = R"(# a first start: accept in the consent dialog, which freezes the game until answered
 wait-real 0.5
 tap-on Canvas/Consent/ConsentScript/Dialog/Panel/Accept
+# a new player's profile: the first picture, then GO with the offered name
+wait 1.2
+tap-on Canvas/AvatarPanel/Panel/Pictures/Avatar0
+tap-on Canvas/AvatarPanel/Panel/Create
+# today's reward (100 coins): claim, then the reward's OK
+wait 1
+tap-on Canvas/DailyReward/DailyRewardWindow/Window/Panel/Claim
+wait-real 0.2
+tap-on Canvas/DailyReward/DailyRewardWindow/Window/RewardPanel/Panel/Ok
 wait 3
 tap-on Canvas/MainMenu/Play
 wait 3
@@ -105,12 +126,12 @@ tap-on Canvas/LevelSelection/Level_Selection/Mode1/Level1
 wait 12
 hold 1183 597 40
 expect Canvas/LevelComplete active
-expect-store GetCoins 500
+expect-store GetCoins 600
 tap-on Canvas/LevelComplete/Restart
 wait 12
 hold 1183 597 40
 expect Canvas/LevelComplete active
-expect-store GetCoins 1000
+expect-store GetCoins 1100
 tap-on Canvas/LevelComplete/Menu
 wait-real 3
 expect Canvas/MainMenu active
@@ -122,7 +143,7 @@ wait 1
 tap-on Canvas/CarSelection/Actions/Buy
 wait 1
 expect-store Cars1 1
-expect-store GetCoins 0
+expect-store GetCoins 100
 tap-on Canvas/CarSelection/Actions/Select
 wait 4
 tap-on Canvas/ModeSelection/Modes/Mode2
