@@ -80,4 +80,39 @@ bool showedAd(const GameRun& run, const std::string& kind, const std::string& pl
     return false;
 }
 
+std::string firstStartByKeys() {
+    return R"(# a first start: Enter accepts the consent dialog, which freezes the game until answered
+wait-real 0.5
+key Enter
+# a new player's profile: Enter takes the first picture, the arrows reach GO past the offered name
+wait 1.2
+key Enter
+key Down
+key Down
+key Down
+key Enter
+# today's reward (100 coins): claim, then the reward's OK
+wait 1
+key Enter
+wait-real 0.2
+key Enter
+)";
+}
+
+std::string firstStartByTaps() {
+    return R"(# a first start: accept in the consent dialog, which freezes the game until answered
+wait-real 0.5
+tap-on Canvas/Consent/ConsentScript/Dialog/Panel/Accept
+# a new player's profile: the first picture, then GO with the offered name
+wait 1.2
+tap-on Canvas/AvatarPanel/Panel/Pictures/Avatar0
+tap-on Canvas/AvatarPanel/Panel/Create
+# today's reward (100 coins): claim, then the reward's OK
+wait 1
+tap-on Canvas/DailyReward/DailyRewardWindow/Window/Panel/Claim
+wait-real 0.2
+tap-on Canvas/DailyReward/DailyRewardWindow/Window/RewardPanel/Panel/Ok
+)";
+}
+
 }  // namespace e2e

@@ -36,4 +36,10 @@ GameRun runGame(const std::filesystem::path& dataDir, const std::vector<std::str
 // Whether the run's adCalls hold a show of `kind` at `placement` that ended as `outcome`.
 bool showedAd(const GameRun& run, const std::string& kind, const std::string& placement, const std::string& outcome);
 
+// The opening lines of a script on a fresh data folder: a new player's first start answered by
+// keys only or by taps only (consent accepted, a profile with the offered name, today's reward of
+// 100 coins claimed), ending on the main menu as it arrives.
+std::string firstStartByKeys();
+std::string firstStartByTaps();
+
 }  // namespace e2e

@@ -28,22 +28,7 @@ std::vector<std::string> valuesOf(const nlohmann::json& result, const std::strin
 
 TEST(MenuWalk, WithKeysOnlyIntoATimedLevelAndBackFromItsFailedPanel) {
     skytest::TempDir data;
-    const e2e::GameRun run = runScript(data, R"(# a first start: Enter accepts the consent dialog, which freezes the game until answered
-wait-real 0.5
-key Enter
-# a new player's profile: Enter takes the first picture, the arrows reach GO past the offered name
-wait 1.2
-key Enter
-key Down
-key Down
-key Down
-key Enter
-# today's reward: claim, then the reward's OK
-wait 1
-key Enter
-wait-real 0.2
-key Enter
-# Enter presses each screen's default button
+    const e2e::GameRun run = runScript(data, e2e::firstStartByKeys() + R"(# Enter presses each screen's default button
 wait 3
 expect Canvas/MainMenu active
 key Enter
@@ -81,19 +66,7 @@ quit
 TEST(MenuWalk, WithTapsOnlyIntoALevelAndBackFromItsPausePanel) {
     skytest::TempDir data;
     // Each tap lands where its button is drawn, through the pointer as a finger's would.
-    const e2e::GameRun run = runScript(data, R"(# a first start: accept in the consent dialog, which freezes the game until answered
-wait-real 0.5
-tap-on Canvas/Consent/ConsentScript/Dialog/Panel/Accept
-# a new player's profile: the first picture, then GO with the offered name
-wait 1.2
-tap-on Canvas/AvatarPanel/Panel/Pictures/Avatar0
-tap-on Canvas/AvatarPanel/Panel/Create
-# today's reward: claim, then the reward's OK
-wait 1
-tap-on Canvas/DailyReward/DailyRewardWindow/Window/Panel/Claim
-wait-real 0.2
-tap-on Canvas/DailyReward/DailyRewardWindow/Window/RewardPanel/Panel/Ok
-wait 3
+    const e2e::GameRun run = runScript(data, e2e::firstStartByTaps() + R"(wait 3
 tap-on Canvas/MainMenu/Play
 wait 3
 expect Canvas/CarSelection active

@@ -14,22 +14,7 @@
 namespace {
 
 // The same walk, told in each kind of input. Level 1 and level 31 finish on the throttle alone.
-const char* const kKeysOnly = R"(# a first start: Enter accepts the consent dialog, which freezes the game until answered
-wait-real 0.5
-key Enter
-# a new player's profile: Enter takes the first picture, the arrows reach GO past the offered name
-wait 1.2
-key Enter
-key Down
-key Down
-key Down
-key Enter
-# today's reward (100 coins): claim, then the reward's OK
-wait 1
-key Enter
-wait-real 0.2
-key Enter
-wait 3
+const std::string kKeysOnly = e2e::firstStartByKeys() + R"(wait 3
 # Play, the first car, the first mode, level 1: each screen's default button
 key Enter
 wait 3
@@ -103,19 +88,7 @@ wait 4
 // Taps in the pixels of the 1280 x 720 headless screen.
 // Taps on the buttons where they are drawn; the swipe and the finger on the gas pedal in the
 // pixels of the 1280 x 720 headless screen.
-const char* const kTapsOnly = R"(# a first start: accept in the consent dialog, which freezes the game until answered
-wait-real 0.5
-tap-on Canvas/Consent/ConsentScript/Dialog/Panel/Accept
-# a new player's profile: the first picture, then GO with the offered name
-wait 1.2
-tap-on Canvas/AvatarPanel/Panel/Pictures/Avatar0
-tap-on Canvas/AvatarPanel/Panel/Create
-# today's reward (100 coins): claim, then the reward's OK
-wait 1
-tap-on Canvas/DailyReward/DailyRewardWindow/Window/Panel/Claim
-wait-real 0.2
-tap-on Canvas/DailyReward/DailyRewardWindow/Window/RewardPanel/Panel/Ok
-wait 3
+const std::string kTapsOnly = e2e::firstStartByTaps() + R"(wait 3
 tap-on Canvas/MainMenu/Play
 wait 3
 tap-on Canvas/CarSelection/Actions/Select
@@ -178,11 +151,11 @@ std::vector<std::string> progression(const nlohmann::json& result) {
 }
 
 TEST(SelectionWalk, KeysOnlyAndTapsOnlyEarnBuyAndDriveCarOneIntoTheSecondMode) {
-    for (const char* walk : {kKeysOnly, kTapsOnly}) {
-        SCOPED_TRACE(walk == kKeysOnly ? "keys only" : "taps only");
+    for (const std::string* walk : {&kKeysOnly, &kTapsOnly}) {
+        SCOPED_TRACE(walk == &kKeysOnly ? "keys only" : "taps only");
         skytest::TempDir data;
         const auto script = data / "walk.txt";
-        std::ofstream(script) << walk << kGridAfterLevel31;
+        std::ofstream(script) << *walk << kGridAfterLevel31;
         // No ad fill: an interstitial on the way would freeze the script's game-time waits.
         const e2e::GameRun run = e2e::runGame(data.path() / "game", {"--ads", "none", "--script", script.string()});
         ASSERT_EQ(run.exitCode, 0) << run.err;
