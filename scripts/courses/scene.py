@@ -101,6 +101,8 @@ def shores(bounds):
 def level_scene_part(courses):
     manager = {"name": "LevelManager", "components": [
         {"type": "LevelManager", "Levels": [f"#{c.key}" for c in courses], "skyboxes": SKIES, "gm": "#gm"}]}
-    layouts = [{"include": f"layouts/{c.place:02d}.json"} for c in courses]
+    # The game reads only the layout of the stored level (its "layout" chooser); the asset
+    # checks read them all.
+    layouts = {"include": [f"layouts/{c.place:02d}.json" for c in courses], "choose": "layout"}
     bounds = lake_bounds(courses)
-    return {"objects": [manager] + layouts + helicopter() + [lake(bounds), shores(bounds)]}, bounds
+    return {"objects": [manager, layouts] + helicopter() + [lake(bounds), shores(bounds)]}, bounds

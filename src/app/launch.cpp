@@ -5,6 +5,7 @@
 
 #include "app/ad_settings_file.hpp"
 #include "level/game_manager_script.hpp"
+#include "level/level_manager.hpp"
 #include "platform/data/build_file.hpp"
 #include "platform/data/scene_loader.hpp"
 #include "platform/render/renderer.hpp"
@@ -73,7 +74,8 @@ Launch launchGame(const Options& options, platform::SceneLoadReport report) {
     }
     if (options.msaa) renderer->setMultisampling(*options.msaa);
     engine->module<platform::HouseAds>()->configure(std::move(ads));
-    platform::addSceneFiles(engine->scenes(), config.assetsDir, std::move(report));
+    platform::addSceneFiles(engine->scenes(), config.assetsDir, std::move(report),
+                            {{"layout", &game::LevelManager::storedLayout}});
     if (!openFirstScene(*engine, options)) {
         launch.error = engine->scenes().lastError();
         launch.manualClock = nullptr;

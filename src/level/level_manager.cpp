@@ -27,6 +27,11 @@ void LevelManager::describe(platform::Describe<LevelManager>& d) {
 
 SKYRAMP_COMPONENT(LevelManager)
 
+int LevelManager::storedLayout() {
+    const auto place = progress::levelPlace(platform::store().getInt(progress::kCurrentLevel, progress::kCurrentLevelDefault));
+    return place ? place->layoutIndex : -1;
+}
+
 void LevelManager::start() {
     for (const auto& layout : Levels)
         if (layout) layout->setActive(false);

@@ -1,9 +1,10 @@
 #pragma once
-// The layout loader of the level scene. The scene holds all thirty layouts, switched off; on its
-// first frame this switches on the one the stored level number asks for, with the pickups of
-// its mode (none, coins or clocks), the mode's sky, the coin bar or the timer bar, the layout's
-// own countdown allowance where it has one, and the place within the mode on the level label.
-// Numbers outside 1..90 leave every layout off.
+// The layout loader of the level scene. The scene file lists all thirty layouts, but a load
+// reads only the one the stored level number asks for (storedLayout, the scene's "layout"
+// chooser), so the other entries of Levels are null. On its first frame this switches that one
+// on with the pickups of its mode (none, coins or clocks), the mode's sky, the coin bar or the
+// timer bar, the layout's own countdown allowance where it has one, and the place within the
+// mode on the level label. Numbers outside 1..90 have no layout.
 #include <vector>
 
 #include "platform/core/asset_name.hpp"
@@ -30,6 +31,9 @@ public:
     static void describe(platform::Describe<LevelManager>& d);
 
     void start() override;
+
+    // The entry of Levels that the stored level number plays, -1 for none.
+    [[nodiscard]] static int storedLayout();
 
 private:
     // Switches on layout `index` with only the pickup group of its mode, and hands its time

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "level/level_manager.hpp"
 #include "platform/core/statics.hpp"
 #include "platform/data/build_file.hpp"
 #include "platform/data/scene_loader.hpp"
@@ -37,7 +38,7 @@ TestApp::TestApp(platform::EngineConfig config) : dataDir_(freshTempDir()) {
     clock_ = clock.get();
     const auto assetsDir = config.assetsDir;
     engine_ = std::make_unique<platform::Engine>(std::move(config), std::move(clock));
-    platform::addSceneFiles(engine_->scenes(), assetsDir);
+    platform::addSceneFiles(engine_->scenes(), assetsDir, {}, {{"layout", &game::LevelManager::storedLayout}});
 }
 
 TestApp::~TestApp() {

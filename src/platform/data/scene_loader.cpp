@@ -175,6 +175,8 @@ struct Scope {
     size_t objects = 0;
     size_t bytes = 0;
     bool full = false;
+    // A chosen include left files out: a reference to an id not here may point into one of them.
+    bool leftOut = false;
 };
 
 // A prefab file read once per loader; `scene` keeps its objects alive while Prefab fields hold it.
@@ -190,6 +192,7 @@ struct Template {
 
 struct SceneLoader::Impl {
     fs::path assetsDir;
+    IncludeChoosers choosers;
     std::vector<std::string> problems;
     std::set<std::string> files;                 // display names; their nodes back Where::file
     std::vector<std::string> reading;            // the include/prefab chain, for cycles
@@ -355,10 +358,32 @@ struct SceneLoader::Impl {
     }
 
     void readInclude(const Json& e, const Where& w, Transform* parent, Scope& s) {
-        if (e.size() != 1) fail(w, "an include entry holds only \"include\"");
-        std::string name;
+        const Json& files = e["include"];
         const Where iw = w.at("include");
-        if (!assetPath(e["include"], iw, name) || cycle(name, iw, "include") || tooDeep(iw)) return;
+        if (!files.is_array()) {
+            if (e.size() != 1) fail(w, "an include entry holds only \"include\"");
+            includeFile(files, iw, parent, s);
+            return;
+        }
+        const auto chooser = e.find("choose");
+        if (e.size() != 2 || chooser == e.end() || !chooser->is_string()) {
+            fail(w, "an include of a list holds only \"include\" and \"choose\", the name of its chooser");
+            return;
+        }
+        const auto found = choosers.find(chooser->get_ref<const std::string&>());
+        if (found == choosers.end()) {
+            for (size_t i = 0; i < files.size() && !s.full; ++i) includeFile(files[i], iw.at(i), parent, s);
+            return;
+        }
+        const int chosen = found->second();
+        const bool inList = chosen >= 0 && size_t(chosen) < files.size();
+        if (files.size() > (inList ? 1u : 0u)) s.leftOut = true;
+        if (inList) includeFile(files[size_t(chosen)], iw.at(size_t(chosen)), parent, s);
+    }
+
+    void includeFile(const Json& file, const Where& iw, Transform* parent, Scope& s) {
+        std::string name;
+        if (!assetPath(file, iw, name) || cycle(name, iw, "include") || tooDeep(iw)) return;
         Json doc;
         size_t bytes = 0;
         if (!readJson(name, &iw, doc, bytes) || !grow(s, iw, 0, bytes)) return;
@@ -753,7 +778,7 @@ struct SceneLoader::Impl {
             const std::string id = body.substr(0, slash);
             std::string rest = slash == std::string::npos ? "" : body.substr(slash + 1);
             const auto it = s.ids.find(id);
-            if (it == s.ids.end() && s.brokenIds.contains(id)) continue;
+            if (it == s.ids.end() && (s.brokenIds.contains(id) || s.leftOut)) continue;
             if (it == s.ids.end()) {
                 fail(p.where, "dangling " + reference(p) + ": no object has the id '" + printable(id, 60) + "'");
                 continue;
@@ -864,9 +889,10 @@ struct SceneLoader::Impl {
     }
 };
 
-SceneLoader::SceneLoader(fs::path assetsDir) : impl_(std::make_unique<Impl>()) {
+SceneLoader::SceneLoader(fs::path assetsDir, IncludeChoosers choosers) : impl_(std::make_unique<Impl>()) {
     // Absolute, so that every path the loader forms and shows means one file.
     impl_->assetsDir = fs::absolute(assetsDir).lexically_normal();
+    impl_->choosers = std::move(choosers);
 }
 
 SceneLoader::~SceneLoader() = default;
@@ -894,10 +920,10 @@ const std::vector<std::string>& SceneLoader::problems() const { return impl_->pr
 
 const std::set<std::string>& SceneLoader::filesRead() const { return impl_->files; }
 
-void addSceneFiles(SceneManager& scenes, const fs::path& assetsDir, SceneLoadReport report) {
+void addSceneFiles(SceneManager& scenes, const fs::path& assetsDir, SceneLoadReport report, IncludeChoosers choosers) {
     for (const std::string& name : buildSettings().scenes)
-        scenes.add(name, [assetsDir, name, report](Scene& staging) {
-            SceneLoader loader(assetsDir);
+        scenes.add(name, [assetsDir, name, report, choosers](Scene& staging) {
+            SceneLoader loader(assetsDir, choosers);
             std::string error = loader.loadFile(staging, "scenes/" + name + ".json");
             if (report) report(loader.filesRead(), error);
             return error;

@@ -4,6 +4,7 @@
 // expected, and a load with any problem changes nothing.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,10 +18,17 @@ namespace platform {
 class Scene;
 class SceneManager;
 
+// What picks the one file of an include of a list, {"include": [files], "choose": "name"}: an
+// index into the list, or -1 (or past its end) for none. Loading only what the game will show
+// keeps a scene of many alternatives (the level's thirty layouts) as cheap as one. References to
+// ids of a file left out read as null; a loader without the chooser of that name (the asset
+// checks) reads every file of the list, so those references are checked there.
+using IncludeChoosers = std::map<std::string, std::function<int()>, std::less<>>;
+
 class SceneLoader {
 public:
     // Paths in scene files ("prefabs/coin.json") are inside this folder.
-    explicit SceneLoader(std::filesystem::path assetsDir);
+    explicit SceneLoader(std::filesystem::path assetsDir, IncludeChoosers choosers = {});
     ~SceneLoader();
     SceneLoader(const SceneLoader&) = delete;
     SceneLoader& operator=(const SceneLoader&) = delete;
@@ -51,7 +59,8 @@ private:
 using SceneLoadReport = std::function<void(const std::set<std::string>& files, const std::string& error)>;
 
 // Puts every scene of buildSettings().scenes into the list, in build-index order, each built
-// from scenes/<name>.json of the assets folder.
-void addSceneFiles(SceneManager& scenes, const std::filesystem::path& assetsDir, SceneLoadReport report = {});
+// from scenes/<name>.json of the assets folder, its includes of a list chosen by `choosers`.
+void addSceneFiles(SceneManager& scenes, const std::filesystem::path& assetsDir, SceneLoadReport report = {},
+                   IncludeChoosers choosers = {});
 
 }  // namespace platform

@@ -1,10 +1,15 @@
 // Scene files through the real loader: every field kind, objects and transforms, prefab
-// instances with overrides, includes, references (forward, into prefab instances), events.
+// instances with overrides, includes (of one file, or the chosen one of a list), references
+// (forward, into prefab instances), events.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
 
 #include "platform/core/engine.hpp"
 #include "platform/data/asset_catalog.hpp"
 #include "platform/data/build_settings.hpp"
+#include "platform/data/scene_loader.hpp"
 #include "support/scene_fixture.hpp"
 #include "test_components.hpp"
 
@@ -250,3 +255,57 @@ TEST_F(SceneFiles, NothingWakesBeforeTheWholeSceneHasLoaded) {
 }
 
 }  // namespace
+
+// {"include": [files], "choose": "name"}: the chooser's pick is the one file read; references to
+// the others read as null. Without that chooser (the asset checks) every file is read and every
+// reference must resolve.
+TEST_F(SceneFiles, AnIncludeOfAListReadsOnlyTheChosenFile) {
+    for (const char* id : {"a", "b", "c"})
+        assets.write(std::string("layouts/") + id + ".json",
+                     std::string(R"({ "objects": [ { "id": ")") + id + R"(", "name": "Layout_)" + id + R"(" } ] })");
+    const std::string scene = R"({ "objects": [
+        { "name": "Loader", "components": [ { "type": "Everything", "objects": ["#a", "#b", "#c"] } ] },
+        { "include": ["layouts/a.json", "layouts/b.json", "layouts/c.json"], "choose": "pick" } ] })";
+    struct Case {
+        std::optional<int> pick;  // none: no chooser of that name
+        std::vector<std::string> read;
+    };
+    for (const Case& c : {Case{1, {"b"}}, Case{-1, {}}, Case{3, {}}, Case{std::nullopt, {"a", "b", "c"}}}) {
+        SCOPED_TRACE("pick " + (c.pick ? std::to_string(*c.pick) : std::string("none")));
+        platform::IncludeChoosers choosers;
+        if (c.pick) choosers["pick"] = [&c] { return *c.pick; };
+        platform::Scene staging(false);
+        platform::SceneLoader loader(assets.path(), choosers);
+        ASSERT_EQ(loader.loadText(staging, scene, "level.json"), "");
+        const auto& refs = staging.roots().front()->gameObject().getComponent<Everything>()->objects;
+        ASSERT_EQ(refs.size(), 3u);
+        EXPECT_EQ(staging.roots().size(), 1 + c.read.size());
+        for (size_t i = 0; i < 3; ++i) {
+            const std::string id(1, char('a' + i));
+            const bool read = std::find(c.read.begin(), c.read.end(), id) != c.read.end();
+            EXPECT_EQ(loader.filesRead().contains("layouts/" + id + ".json"), read) << id;
+            EXPECT_EQ(refs[i] ? refs[i]->name() : "null", read ? "Layout_" + id : "null");
+        }
+    }
+}
+
+TEST_F(SceneFiles, AnIncludeOfAListIsCheckedLikeOneFile) {
+    assets.write("layouts/a.json", R"({ "objects": [ { "id": "a" } ] })");
+    const auto errorOf = [&](const std::string& entry, platform::IncludeChoosers choosers = {}) {
+        platform::Scene staging(false);
+        return platform::SceneLoader(assets.path(), std::move(choosers))
+            .loadText(staging, R"({ "objects": [ )" + entry + R"(, { "name": "X", "components": [
+                { "type": "Everything", "object": "#typo" } ] } ] })", "level.json");
+    };
+    // A reference no file of the list could hold is still found where every file is read.
+    EXPECT_EQ(errorOf(R"({ "include": ["layouts/a.json"], "choose": "pick" })"),
+              "level.json: objects[1].components[0].object: dangling reference \"#typo\": no object has the id 'typo'");
+    EXPECT_EQ(errorOf(R"({ "include": ["layouts/a.json"] })"),
+              "level.json: objects[0]: an include of a list holds only \"include\" and \"choose\", the name of its chooser");
+    EXPECT_EQ(errorOf(R"({ "include": ["layouts/a.json", "../b.json"], "choose": "pick" })"),
+              "level.json: objects[0].include[1]: expected a file path inside the assets folder, got \"../b.json\"");
+    EXPECT_EQ(errorOf(R"({ "include": ["layouts/a.json", "layouts/none.json"], "choose": "pick" })",
+                      {{"pick", [] { return 1; }}})
+                  .rfind("level.json: objects[0].include[1]: cannot read layouts/none.json (", 0),
+              0u);
+}
