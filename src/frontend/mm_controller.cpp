@@ -106,6 +106,7 @@ void MMController::describe(platform::Describe<MMController>& d) {
         .field("systemMemory", &M::systemMemory)
         .field("graphicMemory", &M::graphicMemory)
         .field("processorCount", &M::processorCount)
+        .field("remindersState", &M::remindersState)
         .field("ShowRateUs", &M::ShowRateUs)
         .field("LevelsUnlocked", &M::LevelsUnlocked)
         .field("graphicsQuality", &M::graphicsQuality)
@@ -127,9 +128,11 @@ void MMController::describe(platform::Describe<MMController>& d) {
         .method("SelectAvatarImage", &M::SelectAvatarImage)
         .method("NameInput", &M::NameInput)
         .method("CreateAvatar", &M::CreateAvatar)
+        .method("CloseAvatarPanel", &M::CloseAvatarPanel)
         .method("Settings", &M::Settings)
         .method("LowQ", &M::LowQ)
         .method("HighQ", &M::HighQ)
+        .method("ToggleReminders", &M::ToggleReminders)
         .method("UpdateData", &M::UpdateData)
         .method("Rate", &M::Rate)
         .method("More", &M::More)
@@ -200,6 +203,7 @@ void MMController::enterMenu() {
     LevelsUnlocked = store.getInt(progress::kLevelsUnlocked, progress::kLevelsUnlockedDefault);
     graphicsQuality = store.getInt(progress::kGraphics, progress::kGraphicsDefault);
     applyGraphicsQuality();
+    showReminders();
     ShowRateUs = store.getBool(progress::kIsShowRateUs, true);
     // The first level of every mode is always open.
     for (int first : {1, 31, 61}) platform::store().setInt(progress::levelKey(first), 1);

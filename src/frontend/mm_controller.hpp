@@ -90,6 +90,7 @@ public:
     platform::Ref<platform::GameObject> SettingsPanel;  // with a PanelAnimation
     platform::Ref<platform::Button> lowQ, highQ;
     platform::Ref<platform::Text> systemMemory, graphicMemory, processorCount;
+    platform::Ref<platform::Text> remindersState;  // "ON" or "OFF" on the reminders switch
 
     // Read from the store each time the main menu starts.
     bool ShowRateUs = false;
@@ -130,9 +131,13 @@ public:
     void SelectAvatarImage(int i);
     void NameInput(platform::GameObject* input);  // the name field's object
     void CreateAvatar();
+    // The panel's way out without a profile: it comes back at the next start.
+    void CloseAvatarPanel();
     void Settings();
     void LowQ();
     void HighQ();
+    // Reminders on or off (the reminder service's switch), shown on the settings panel.
+    void ToggleReminders();
     static void SetScreenResolution(int newHeight);
     void UpdateData();
     void Rate();
@@ -199,6 +204,7 @@ private:
     void setGraphicsQuality(int quality);
     // The stored choice on the buttons and in what is drawn.
     void applyGraphicsQuality();
+    void showReminders();
 
     // Toggles the fade overlay; returns its duration.
     float fade();

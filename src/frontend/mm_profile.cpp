@@ -1,6 +1,6 @@
 // The menu controller's side features: the avatar profile, the settings panel with the graphics
-// quality, the screen resolution, the system readout and the outbound links. The rest of the
-// class is in mm_controller.cpp and mm_transitions.cpp.
+// quality and the reminders switch, the screen resolution, the system readout and the outbound
+// links. The rest of the class is in mm_controller.cpp and mm_transitions.cpp.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -24,6 +24,7 @@
 #include "platform/ui/utf8.hpp"
 #include "progress/stored_keys.hpp"
 #include "services/ads_utility.hpp"
+#include "services/l_ocal_notification.hpp"
 
 namespace game {
 
@@ -88,6 +89,15 @@ void MMController::CreateAvatar() {
     invoke("EnableDailyReward", 0.1f);
 }
 
+void MMController::CloseAvatarPanel() {
+    if (!avatarSelectionPanel || !avatarSelectionPanel->activeSelf()) return;  // the chain goes on once
+    if (AudioManager* a = audio()) a->PlayClickButtonSound();
+    // Nothing is stored: the panel opens again at the next start. The badges show the defaults.
+    UpdateAvatarInfo();
+    avatarSelectionPanel->setActive(false);
+    invoke("EnableDailyReward", 0.1f);
+}
+
 void MMController::UpdateAvatarInfo() {
     const platform::SettingsStore& store = platform::store();
     // A stored index from another version of the game may point past the pictures there are.
@@ -122,6 +132,19 @@ void MMController::applyGraphicsQuality() {
     setInteractable(lowQ, graphicsQuality != 0);
     setInteractable(highQ, graphicsQuality == 0);
     if (auto* renderer = platform::engine().module<platform::Renderer>()) renderer->setLowQuality(graphicsQuality == 0);
+}
+
+void MMController::ToggleReminders() {
+    if (AudioManager* a = audio()) a->PlayClickButtonSound();
+    if (LOcalNotification* reminders = LOcalNotification::instanceNotification.get())
+        reminders->ToggleReminders();
+    else
+        platform::debugLog("menu: no reminder service in the scene");
+    showReminders();
+}
+
+void MMController::showReminders() {
+    if (remindersState) remindersState->text = LOcalNotification::remindersOn() ? "ON" : "OFF";
 }
 
 void MMController::SetScreenResolution(int newHeight) {

@@ -1,5 +1,6 @@
 // The menu walked through the real binary as a player would, once with keys only and once with
-// taps only: every screen to a level and, from the level, back to the main menu.
+// taps only: every screen to a level, from the level back to the main menu, and out of the game
+// through the quit button and its prompt.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -54,11 +55,22 @@ key Enter
 wait-real 1
 expect Canvas/MainMenu active
 expect Canvas/LevelSelection inactive
-quit
+# the quit button, right of Play, asks first; right of its Stay is Quit, which leaves
+wait 2
+key Right
+key Right
+key Enter
+wait-real 0.5
+expect ExitPrompt/ExitPanel active
+key Right
+key Right
+key Enter
+wait-real 5
 )");
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_LT(run.result.at("gameSeconds").get<double>(), 140) << "the prompt's Quit ended the run";
     EXPECT_EQ(run.result.at("store").at("CurrentLevel"), 61);
-    EXPECT_EQ(valuesOf(run.result, "MainMenuEvents"), (std::vector<std::string>{"ButtonClick Play"}));
+    EXPECT_EQ(valuesOf(run.result, "MainMenuEvents"), (std::vector<std::string>{"ButtonClick Play", "ButtonClick Quit"}));
     EXPECT_EQ(valuesOf(run.result, "LevelProgression"),
               (std::vector<std::string>{"Started Level61", "Failed Level61", "BackToMainMenu Level61"}));
 }
@@ -85,7 +97,13 @@ tap-on Canvas/PausePanel/Menu
 wait-real 1
 expect Canvas/MainMenu active
 expect Canvas/CarSelection inactive
-quit
+# the quit button asks first; its Quit leaves
+wait 2
+tap-on Canvas/MainMenu/Quit
+wait-real 0.5
+expect ExitPrompt/ExitPanel active
+tap-on ExitPrompt/ExitPanel/Dialog/Quit
+wait-real 5
 )");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.result.at("store").at("CurrentLevel"), 1);

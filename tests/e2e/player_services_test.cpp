@@ -1,7 +1,7 @@
 // The player services through the real binary, as a player meets them: a first start (consent,
-// the avatar, the daily reward) by keys, a settings change that survives a restart, the exit
-// prompt on Escape from the first screen, the rate prompt after the fourth completed level, and
-// --analytics-report on the file those runs wrote.
+// the avatar, the daily reward) by keys, settings changes (quality, reminders) that survive a
+// restart, the exit prompt on Escape from the first screen, the rate prompt after the fourth
+// completed level, and --analytics-report on the file those runs wrote.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -51,10 +51,12 @@ wait 2
 press Canvas/MainMenu/SettingsButton
 wait-real 0.5
 press Canvas/Settings/Panel/Low
+tap-on Canvas/Settings/Panel/Reminders
 key Escape
 wait-real 0.5
 expect Canvas/Settings inactive
 expect-store Graphics 0
+expect-store Reminders 0
 quit
 )");
     ASSERT_EQ(first.exitCode, 0) << first.err;
@@ -64,6 +66,7 @@ wait 3
 expect Canvas/AvatarPanel inactive
 expect Canvas/DailyReward/DailyRewardWindow/Window inactive
 expect-store Graphics 0
+expect-store Reminders 0
 # Escape on the first screen asks before leaving; quit leaves
 key Escape
 wait-real 0.5

@@ -1,7 +1,7 @@
 // The menu's start-up chain and its controls on the real menu scene: coin labels, the consent
 // holder, the daily reward with the music and the banner, the keys and pad buttons that walk the
-// screens (the first screen's Escape left to the exit prompt), and the quit button without an
-// exit prompt.
+// screens (the first screen's Escape left to the exit prompt, a side panel's to the panel), and
+// the quit button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "platform/services/analytics.hpp"
 #include "platform/store/settings_store.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/ui_system.hpp"
 #include "progress/stored_keys.hpp"
 #include "support/input_driver.hpp"
 #include "support/menu_fixture.hpp"
@@ -135,10 +136,55 @@ TEST(MenuControls, EnterAndThePadWalkIntoALevelAndBackOutWithB) {
     EXPECT_EQ(menu.screen(), Screen::CarSelection);
 }
 
+// The side panels over the main menu take the back key (Escape or a pad's B) and close: the
+// menu stays on its first screen and no exit prompt opens behind them.
+TEST(MenuControls, TheBackKeyClosesTheSidePanelInFront) {
+    enum class Panel { Settings, DailyReward, Avatar };
+    struct Case {
+        Panel panel;
+        const char* path;  // active while the panel is up
+        bool pad;
+    };
+    for (const Case& c : {Case{Panel::Settings, "Canvas/Settings", true},
+                          Case{Panel::DailyReward, "Canvas/DailyReward/DailyRewardWindow/Window", false},
+                          Case{Panel::Avatar, "Canvas/AvatarPanel", false}}) {
+        SCOPED_TRACE(std::string(c.path) + (c.pad ? " with the pad" : " with Escape"));
+        // Today's reward is still to claim, and only the avatar's case has no profile yet.
+        MenuFixture fx([&] { platform::store().setInt(progress::kAvatarInfo, c.panel == Panel::Avatar ? 0 : 1); },
+                       c.panel == Panel::Settings ? MenuFixture::Player::Returning : MenuFixture::Player::NoProfile);
+        MMController& menu = fx.menu();
+        platform::GameObject& panel = fx.object(c.path);
+        fx.walkTo(Screen::MainMenu);
+        if (c.panel == Panel::Settings) menu.Settings();
+        ASSERT_TRUE(fx.app().stepUntil([&] { return panel.activeSelf(); }, 3, MenuFixture::kFrame));
+        fx.app().stepSeconds(0.6, MenuFixture::kFrame);  // the panel's opening animation
+        skytest::stepWith(fx.app(), {platform::InputEvent::controllerAdded(0)});
+        auto& reader = fx.app().scene().create("BackKeyReader").addComponent<BackKeyReader>();
+        fx.app().step(1, MenuFixture::kFrame);
+        if (c.pad) {
+            skytest::stepWith(fx.app(), {platform::InputEvent::controllerButtonDown(platform::ControllerButton::B)});
+            skytest::stepWith(fx.app(), {platform::InputEvent::controllerButtonUp(platform::ControllerButton::B)});
+        } else {
+            skytest::pressKey(fx.app(), platform::Key::Escape);
+        }
+        EXPECT_FALSE(reader.sawPress) << "the panel answered the press";
+        fx.app().stepSeconds(0.6, MenuFixture::kFrame);
+        EXPECT_FALSE(panel.activeSelf());
+        EXPECT_EQ(menu.screen(), Screen::MainMenu);
+        EXPECT_FALSE(fx.object("ExitPrompt/ExitPanel").activeSelf());
+        if (c.panel == Panel::Avatar) {
+            // No profile is made (the panel comes back at the next start); the start-up chain
+            // goes on to the daily reward.
+            EXPECT_EQ(platform::store().getInt(progress::kAvatarInfo, 0), 0);
+            EXPECT_TRUE(menu.ClaimReawardPanel->activeSelf());
+        }
+    }
+}
+
 TEST(MenuControls, QuitLogsTheClickAndOpensTheExitPromptOverTheMainMenu) {
     MenuFixture fx;
     fx.walkTo(Screen::MainMenu);
-    fx.menu().ExitFromMain();
+    EXPECT_EQ(platform::ui().press("Canvas/MainMenu/Quit"), "");
     fx.app().step(1, MenuFixture::kFrame);
     EXPECT_EQ(fx.menu().screen(), Screen::MainMenu);
     EXPECT_EQ(platform::analytics().events().back().value, "Quit");

@@ -1,7 +1,8 @@
 // The menu's side features on the real menu scene: a new player's avatar (picture and name, cut
-// to eight code points, never stored empty, shown on the main menu), a stored picture index
-// past the pictures there are, the graphics quality on its buttons and in what is drawn, the
-// screen resolution that leaves the window alone, the system readout and the outbound links.
+// to eight code points, never stored empty, shown on the main menu and in car selection), a
+// stored picture index past the pictures there are, the graphics quality on its buttons and in
+// what is drawn, the reminders switch, the screen resolution that leaves the window alone, the
+// system readout and the outbound links.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -63,8 +64,11 @@ TEST(Avatar, ANameOfTenLettersIsStoredAsItsFirstEightCodePointsAndShown) {
     EXPECT_EQ(store.getString(progress::kAvatarName), "Jos\xC3\xA9" "Mar\xC3\xAD");
     EXPECT_EQ(store.getInt(progress::kSelectedAvatarIndex, -1), 2);
     EXPECT_EQ(store.getInt(progress::kAvatarInfo, 0), 1);
-    EXPECT_EQ(p.menu.MM_AvatarNameText->text, "Jos\xC3\xA9" "Mar\xC3\xAD");
-    EXPECT_EQ(p.menu.MM_AvatarImage->sprite.name, "trophy");
+    // The same badge on the main menu and in car selection.
+    for (const platform::Text* name : {p.menu.MM_AvatarNameText.get(), p.menu.CS_AvatarNameText.get()})
+        EXPECT_EQ(name->text, "Jos\xC3\xA9" "Mar\xC3\xAD");
+    for (const platform::Image* picture : {p.menu.MM_AvatarImage.get(), p.menu.CS_AvatarImage.get()})
+        EXPECT_EQ(picture->sprite.name, "trophy");
     EXPECT_FALSE(p.menu.avatarSelectionPanel->activeSelf());
     // The daily reward follows 0.1 s later.
     p.fx.app().stepSeconds(0.12, MenuFixture::kFrame);
@@ -94,6 +98,8 @@ TEST(Avatar, AStoredPictureIndexPastThePicturesShowsTheLastOne) {
     MMController& menu = fx.menu();
     EXPECT_EQ(menu.MM_AvatarImage->sprite, menu.avatarImages.back());
     EXPECT_EQ(menu.MM_AvatarNameText->text, "Ana");
+    EXPECT_EQ(menu.CS_AvatarImage->sprite, menu.avatarImages.back());
+    EXPECT_EQ(menu.CS_AvatarNameText->text, "Ana");
 }
 
 TEST(Settings, TheStoredQualitySetsTheButtonsAndWhatIsDrawn) {
@@ -116,6 +122,21 @@ TEST(Settings, TheStoredQualitySetsTheButtonsAndWhatIsDrawn) {
         menu.LowQ();
         EXPECT_EQ(renderer.multisampling(), 0);
         EXPECT_EQ(renderer.shadowTexels(), platform::Renderer::kLowShadowTexels);
+    }
+}
+
+TEST(Settings, TheRemindersSwitchShowsTheStoredChoiceAndTurnsIt) {
+    for (const bool storedOn : {false, true}) {
+        SCOPED_TRACE(storedOn);
+        MenuFixture fx([storedOn] { platform::store().setInt(progress::kReminders, storedOn ? 1 : 0); });
+        fx.walkTo(MenuFixture::Screen::MainMenu);
+        MMController& menu = fx.menu();
+        EXPECT_EQ(menu.remindersState->text, storedOn ? "ON" : "OFF");
+        menu.Settings();
+        fx.app().stepSeconds(0.4, MenuFixture::kFrame);
+        EXPECT_EQ(platform::ui().press("Canvas/Settings/Panel/Reminders"), "");
+        EXPECT_EQ(platform::store().getInt(progress::kReminders, -1), storedOn ? 0 : 1);
+        EXPECT_EQ(menu.remindersState->text, storedOn ? "OFF" : "ON");
     }
 }
 

@@ -368,6 +368,10 @@ void gift(SpriteCell& c) {
         return std::min(d, arc(p, {0.22f, 0.68f}, 0.16f, 0.06f, 0, 360));
     });
 }
+// A ring open at the top with a bar through the gap: leave the game.
+void power(SpriteCell& c) {
+    c.paint([](Vec2 p) { return std::min(arc(p, {0, -0.08f}, 0.62f, 0.12f, 125, 415), segment(p, {0, 0.08f}, {0, 0.78f}, 0.12f)); });
+}
 
 }  // namespace
 
@@ -421,6 +425,7 @@ const std::vector<SpriteDrawing>& spriteDrawings() {
         {"speed", speed},
         {"info", info},
         {"gift", gift},
+        {"power", power},
     };
     return list;
 }
