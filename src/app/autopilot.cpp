@@ -35,7 +35,6 @@ constexpr double kNoHeadway = 30;    // game seconds without getting further bef
 constexpr float kHeadwayStep = 1;    // metres that count as getting further
 constexpr const char* kReviveWatch = "Offer/Watch";  // the revive offer's video button
 
-bool shown(const platform::Ref<platform::GameObject>& o) { return o && o->activeInHierarchy(); }
 
 // "Canvas/LevelComplete/Next": the path that UiSystem::press takes.
 std::string pathOf(const platform::GameObject& object) {

@@ -35,7 +35,7 @@ bool toInt(const std::string& s, long long& out) {
 
 // Beyond these a wait or a coordinate is a typing slip, not a plan (and a frame count could
 // overflow the frame counter).
-constexpr double kMaxSeconds = 100000;
+constexpr double kMaxWaitSeconds = 100000;
 constexpr long long kMaxFrames = 1000000000;
 constexpr double kMaxCoordinate = 1000000;
 // A script is a page of commands, not a data file.
@@ -74,7 +74,7 @@ std::string numbers(const std::vector<std::string>& a) {
 }
 std::string seconds(const std::vector<std::string>& a) {
     double d;
-    if (!toNumber(a[0], d) || d < 0 || d > kMaxSeconds) return "expects seconds from 0 to 100000, got " + inQuotes(a[0]);
+    if (!toNumber(a[0], d) || d < 0 || d > kMaxWaitSeconds) return "expects seconds from 0 to 100000, got " + inQuotes(a[0]);
     return "";
 }
 std::string frameCount(const std::vector<std::string>& a) {

@@ -11,12 +11,6 @@
 
 namespace app {
 
-namespace {
-
-bool shown(const platform::Ref<platform::GameObject>& panel) { return panel && panel->activeInHierarchy(); }
-
-}  // namespace
-
 RunResult collectRunResult() {
     RunResult r;
     r.gameSeconds = platform::time().time;

@@ -18,10 +18,6 @@ namespace game {
 
 namespace {
 
-void show(const platform::Ref<platform::GameObject>& object, bool visible) {
-    if (object) object->setActive(visible);
-}
-
 void writeCoins(const platform::Ref<platform::Text>& label) {
     if (label) label->text = std::to_string(platform::store().getInt(progress::kGetCoins, 0));
 }

@@ -34,11 +34,8 @@ using platform::Transform;
 
 namespace {
 
-void show(const platform::Ref<GameObject>& object, bool visible) {
-    if (object) object->setActive(visible);
-}
-
-bool shown(const platform::Ref<GameObject>& object) { return object && object->activeSelf(); }
+// Switched on itself, whatever its parents are (the menu canvas may be off during a load).
+bool switchedOn(const platform::Ref<GameObject>& object) { return object && object->activeSelf(); }
 
 // Linear quaternion interpolation along the shorter way round.
 platform::Quat lerpRotation(platform::Quat a, platform::Quat b, float t) {
@@ -381,10 +378,10 @@ void MMController::goBack(Screen from) {
 MMController::Screen MMController::screen() const {
     // Checked from the deepest screen up: a transition may show the next root before it hides
     // the last one.
-    if (shown(TransportMissionPanel)) return Screen::LevelSelection;
-    if (shown(LevelTypePanel)) return Screen::ModeSelection;
-    if (shown(CarSelectPanel)) return Screen::CarSelection;
-    if (shown(MMPanel)) return Screen::MainMenu;
+    if (switchedOn(TransportMissionPanel)) return Screen::LevelSelection;
+    if (switchedOn(LevelTypePanel)) return Screen::ModeSelection;
+    if (switchedOn(CarSelectPanel)) return Screen::CarSelection;
+    if (switchedOn(MMPanel)) return Screen::MainMenu;
     return Screen::None;
 }
 

@@ -30,10 +30,6 @@ namespace {
 
 constexpr int kLevelScene = 1;
 
-void show(const platform::Ref<GameObject>& object, bool visible) {
-    if (object) object->setActive(visible);
-}
-
 // Plays an item's open/close animation and waits its duration, and the frame more the animation
 // may need to arrive: a screen hidden with an item still closing would show it again in full.
 platform::Sequence playItem(GameObject* item) {

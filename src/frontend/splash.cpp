@@ -13,10 +13,6 @@ namespace {
 
 constexpr int kNextScene = 1;
 
-void show(const platform::Ref<platform::GameObject>& object, bool visible) {
-    if (object) object->setActive(visible);
-}
-
 }  // namespace
 
 void splash::describe(platform::Describe<splash>& d) {

@@ -38,10 +38,6 @@ constexpr const char* kOtherGame2 = "https://skyramp.example/games/harbour-drift
 constexpr int kMenuScene = 0;
 constexpr int kLevelScene = 1;
 
-void show(const platform::Ref<GameObject>& object, bool visible) {
-    if (object) object->setActive(visible);
-}
-
 std::string levelValue(int level) { return "Level" + std::to_string(level); }
 
 }  // namespace

@@ -8,14 +8,6 @@
 
 namespace game {
 
-namespace {
-
-void show(const platform::Ref<platform::GameObject>& object, bool visible) {
-    if (object) object->setActive(visible);
-}
-
-}  // namespace
-
 void Rating::describe(platform::Describe<Rating>& d) {
     d.field("enjoyingPanel", &Rating::enjoyingPanel)
         .field("star_Img", &Rating::star_Img)

@@ -17,10 +17,6 @@ namespace game {
 
 namespace {
 
-void show(const platform::Ref<platform::GameObject>& object, bool visible) {
-    if (object) object->setActive(visible);
-}
-
 void setOutline(const platform::Ref<platform::GameObject>& card, bool on) {
     if (!card) return;
     if (platform::Transform* outline = card->transform().find("Outline")) outline->gameObject().setActive(on);

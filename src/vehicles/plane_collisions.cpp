@@ -20,10 +20,6 @@ namespace {
 constexpr const char* kParkingBar = "Canvas/InGame/ParkingBar/Fill";
 constexpr const char* kWrongRunway = "Canvas/WrongRunway";
 
-void show(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 }  // namespace
 
 void PlaneCollisions::describe(platform::Describe<PlaneCollisions>& d) {

@@ -22,10 +22,6 @@ namespace game {
 
 namespace {
 
-void show(const platform::Ref<platform::GameObject>& object, bool visible) {
-    if (object) object->setActive(visible);
-}
-
 // A per-car entry, or 0 where the designer's list is shorter than the cars.
 float entry(const std::vector<float>& values, int car) {
     return car >= 0 && car < int(values.size()) ? values[size_t(car)] : 0.0f;

@@ -33,7 +33,7 @@ RectTransform& addRect(Scene& scene, GameObject& parent, std::string name, Vec2 
 Button& addButton(Scene& scene, GameObject& parent, std::string name, Vec2 position, Vec2 size, CallRecorder* recorder) {
     const std::string label = name;
     GameObject& object = addRect(scene, parent, name, position, size).gameObject();
-    auto& image = object.addComponent<Image>();
+    auto& image = object.addComponent<platform::Image>();
     image.sprite = {"rounded"};
     image.color = {0.2f, 0.55f, 0.95f, 1};
     auto& button = object.addComponent<Button>();

@@ -119,4 +119,10 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+// Scene fields that name an object are optional: these leave an unset reference alone.
+inline void show(const Ref<GameObject>& object, bool visible) {
+    if (object) object->setActive(visible);
+}
+[[nodiscard]] inline bool shown(const Ref<GameObject>& object) { return object && object->activeInHierarchy(); }
+
 }  // namespace platform

@@ -15,6 +15,7 @@ using Mat4 = glm::mat4;
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
+    [[nodiscard]] Vec3 rgb() const { return {r, g, b}; }
     friend bool operator==(const Color&, const Color&) = default;
 };
 

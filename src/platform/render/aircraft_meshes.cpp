@@ -113,7 +113,7 @@ Mesh planePropeller() {
     return b.build();
 }
 
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool aircraftRegistered = [] {
     registerMesh("heli_body", heliBody);
     registerMesh("heli_glass", heliGlass);
     registerMesh("heli_rotor", heliRotor);

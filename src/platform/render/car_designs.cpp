@@ -209,7 +209,7 @@ Mesh wheelMesh() {
     return b.build();
 }
 
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool carsRegistered = [] {
     registerMesh("car_wheel", wheelMesh);
     for (int i = 0; i < kCarDesignCount; ++i) {
         const DesignEntry& e = designs()[size_t(i)];

@@ -105,7 +105,7 @@ const std::map<std::string, Material, std::less<>>& library() {
 }
 
 // Scene files are checked against the catalogue from the start, so fill it at load time.
-[[maybe_unused]] const bool registered = !library().empty();
+[[maybe_unused]] const bool materialsRegistered = !library().empty();
 
 }  // namespace
 

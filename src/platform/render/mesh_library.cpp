@@ -28,7 +28,7 @@ std::function<Mesh()> shape(F&& add) {
 }
 
 // Unit primitives, centred on their bounds (a wedge can stand in for a box of the same size).
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool primitivesRegistered = [] {
     registerMesh("box", shape([](MeshBuilder& b) { b.box({0, 0, 0}, {1, 1, 1}); }));
     registerMesh("wedge", shape([](MeshBuilder& b) { b.wedge({0, 0, 0}, {1, 1, 1}); }));
     registerMesh("quarter_pipe", shape([](MeshBuilder& b) { b.quarterPipe({0, 0, 0}, {1, 1, 1}, 12); }));

@@ -120,7 +120,7 @@ Mesh healthPack() {
     return b.build();
 }
 
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool propsRegistered = [] {
     registerMesh("tree_pine", pineTree);
     registerMesh("tree_round", roundTree);
     registerMesh("rock", rock);

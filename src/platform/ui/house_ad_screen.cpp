@@ -14,10 +14,6 @@
 namespace platform {
 namespace {
 
-void show(const Ref<GameObject>& object, bool visible) {
-    if (object && object->activeSelf() != visible) object->setActive(visible);
-}
-
 void setText(const Ref<Text>& label, const std::string& text) {
     if (label) label->text = text;
 }

@@ -19,8 +19,6 @@
 namespace platform::gl {
 namespace {
 
-Vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
-
 struct Sphere {
     Vec3 center;
     float radius;
@@ -73,11 +71,11 @@ void setLights(const Scene& scene, const RenderSettings& settings, const Vec3& e
     const SkyLook& sky = skyOf(settings);
     l.sky = sky;
     l.toSun = glm::normalize(sky.sunDirection);
-    l.sunColor = rgb(sky.sun) * settings.sunIntensity;
+    l.sunColor = sky.sun.rgb() * settings.sunIntensity;
     bool haveSun = false;
     for (const Light* light : scene.findObjectsOfType<Light>()) {
         if (!light->enabled()) continue;
-        const Vec3 color = rgb(light->color) * light->intensity;
+        const Vec3 color = light->color.rgb() * light->intensity;
         if (light->kind == LightType::Sun) {
             if (haveSun) continue;
             haveSun = true;
@@ -92,7 +90,7 @@ void setLights(const Scene& scene, const RenderSettings& settings, const Vec3& e
     });
     if (l.points.size() > size_t(kMaxPointLights)) l.points.resize(kMaxPointLights);
     // The sky fills the shade: its upper colours from above, the ground's from below.
-    const Vec3 zenith = rgb(sky.zenith), horizon = rgb(sky.horizon), ground = rgb(sky.ground);
+    const Vec3 zenith = sky.zenith.rgb(), horizon = sky.horizon.rgb(), ground = sky.ground.rgb();
     l.ambientTop = glm::mix(zenith, horizon, 0.45f) * 0.62f * settings.ambientIntensity;
     l.ambientBottom = glm::mix(ground, horizon, 0.3f) * 0.42f * settings.ambientIntensity;
     l.fogColor = horizon;

@@ -62,8 +62,6 @@ void main() {
 }
 )";
 
-Vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
-
 }  // namespace
 
 SkyPass::SkyPass() : shader_("sky", kSkyVertex, kSkyFragment) { glGenVertexArrays(1, &vao_); }
@@ -75,10 +73,10 @@ void SkyPass::draw(const FrameData& frame) {
     shader_.use();
     shader_.set("uInverseViewProjection", glm::inverse(frame.view.viewProjection));
     shader_.set("uEye", frame.view.eye);
-    shader_.set("uZenith", rgb(sky.zenith));
-    shader_.set("uHorizon", rgb(sky.horizon));
-    shader_.set("uGround", rgb(sky.ground));
-    shader_.set("uSun", rgb(sky.sun));
+    shader_.set("uZenith", sky.zenith.rgb());
+    shader_.set("uHorizon", sky.horizon.rgb());
+    shader_.set("uGround", sky.ground.rgb());
+    shader_.set("uSun", sky.sun.rgb());
     shader_.set("uToSun", frame.lighting.toSun);
     shader_.set("uSunCos", std::cos(sky.sunSize * 0.5f * kDegToRad));
     shader_.set("uClouds", sky.clouds);
