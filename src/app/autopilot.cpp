@@ -79,7 +79,7 @@ void Autopilot::beforeFrame() {
 
     const bool complete = shown(level->LevelCompleteP);
     if (complete || shown(level->LevelFailedP)) {
-        onEndPanel(complete);
+        onEndPanel(complete, mayPress);
         return;
     }
     // The second crash past a checkpoint: take the video that restarts the car there.
@@ -225,14 +225,17 @@ void Autopilot::drive() {
     }
 }
 
-void Autopilot::onEndPanel(bool complete) {
+void Autopilot::onEndPanel(bool complete, bool mayPress) {
     if (platform::DrivingControls* controls = controls_.get()) LineDriver::release(*controls);
     const double now = platform::time().realtimeSinceStartup;
     if (panelSeen_ < 0) panelSeen_ = now;
     if (now - panelSeen_ < kPanelLook) return;
     if (!complete) return stop("the level failed", false);
-    if (--levelsLeft_ == 0) return stop("level complete", true);
-    if (!pressButton(*level_->LevelCompleteP, "Next")) return stop("cannot press Next", false);
+    if (levelsLeft_ == 1) return stop("level complete", true);
+    // A dialog coming in over the panel (the rate prompt) covers Next until it is answered: the
+    // press is tried again after the gap.
+    if (!mayPress || !pressButton(*level_->LevelCompleteP, "Next")) return;
+    --levelsLeft_;
     leaving_ = true;
 }
 

@@ -68,7 +68,7 @@ private:
     // Presses a button by its scene path, as a tap would; false (and a warning) when it cannot.
     bool press(const std::string& path);
     bool pressButton(platform::GameObject& panel, const char* buttonName);
-    void onEndPanel(bool complete);
+    void onEndPanel(bool complete, bool mayPress);
     // Drives `vehicle` along its racing line from here on; false (and stopped) without one.
     bool takeOver(platform::VehicleController& vehicle);
     void drive();

@@ -1,7 +1,7 @@
 // The player services through the real binary, as a player meets them: a first start (consent,
 // the avatar, the daily reward) by keys, settings changes (quality, reminders) that survive a
 // restart, the exit prompt on Escape from the first screen, the rate prompt after the fourth
-// completed level, and --analytics-report on the file those runs wrote.
+// completed level (and the run going on past it), and --analytics-report on the file those runs wrote.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -77,17 +77,20 @@ wait-real 5
     ASSERT_EQ(again.exitCode, 0) << again.err;
     EXPECT_LT(again.result.at("gameSeconds").get<double>(), 4) << "the quit button ended the run";
 
-    // Four levels in a row: the fourth completion brings the rate prompt, which the autopilot
-    // answers "not now".
-    const e2e::GameRun played = e2e::runGame(data.path() / "game", {"--autopilot", "--autopilot-levels", "4", "--level", "1"});
+    // Five levels in a row: the fourth completion brings the rate prompt over the complete
+    // panel (no ad comes first, so it is still opening when Next is due); the autopilot answers
+    // "not now", then goes on with Next.
+    const e2e::GameRun played =
+        e2e::runGame(data.path() / "game", {"--ads", "none", "--autopilot", "--autopilot-levels", "5", "--level", "1"});
     ASSERT_EQ(played.exitCode, 0) << played.err;
     EXPECT_EQ(played.result.at("store").at("isShowRateUs"), 0);
-    EXPECT_EQ(played.result.at("store").at("PlayedLevelsCount"), 0);
+    EXPECT_EQ(played.result.at("store").at("PlayedLevelsCount"), 1);
 
     const std::string text = report(data.path() / "game");
     EXPECT_NE(text.find("MainMenuEvents / ButtonClick"), std::string::npos) << text;
     EXPECT_NE(text.find("Level 1        1 -> 1      100%"), std::string::npos) << text;
     EXPECT_NE(text.find("Level 4        1 -> 1      100%"), std::string::npos) << text;
+    EXPECT_NE(text.find("Level 5        1 -> 1      100%"), std::string::npos) << text;
 }
 
 }  // namespace
