@@ -137,7 +137,13 @@ bool Autopilot::answerDialog(bool mayPress) {
         if (mayPress) pressButton(*menu->avatarSelectionPanel, menu->avatarSelected ? "Panel/Create" : "Panel/Pictures/Avatar0");
         return true;
     }
-    // Any other dialog in front (the rate prompt, the daily reward) is left by its way out.
+    // Any other dialog in front (the rate prompt, the daily reward) is left by its way out. Laying
+    // the UI out to see what is reachable is the dearest look of the frame: only when a way out
+    // is switched on at all.
+    const auto selectables = platform::findObjectsOfType<platform::Selectable>();
+    if (std::none_of(selectables.begin(), selectables.end(),
+                     [](const platform::Selectable* s) { return s->backKey && s->enabled(); }))
+        return false;
     for (platform::Selectable* s : platform::ui().reachableSelectables())
         if (s->backKey) {
             if (mayPress) press(pathOf(s->gameObject()));

@@ -90,6 +90,21 @@ btScalar averageRestitution(const btCollisionObject* a, const btCollisionObject*
     return 0.5f * (a->getRestitution() + b->getRestitution());
 }
 
+// Bullet refreshes the broadphase box of every awake object each step, and to Bullet a static
+// object is always awake. Static colliders refresh their boxes themselves when something moves
+// them (Collider::syncStandalone), so a step refreshes only what can move on its own: a level's
+// hundreds of still pieces cost nothing per step.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* object = m_collisionObjects[i];
+            if (object->isActive() && !object->isStaticObject()) updateSingleAabb(object);
+        }
+    }
+};
+
 }  // namespace
 
 struct PhysicsWorld::Bullet {
@@ -97,7 +112,7 @@ struct PhysicsWorld::Bullet {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     PairFilter filter;
 };
 
@@ -108,7 +123,7 @@ PhysicsWorld& physicsWorld() { return *engine().module<PhysicsWorld>(); }
 PhysicsWorld::PhysicsWorld(Engine&) : bullet_(std::make_unique<Bullet>()) {
     bullet_->world.setGravity(btVector3(0, -9.81f, 0));
     bullet_->world.getPairCache()->setOverlapFilterCallback(&bullet_->filter);
-    // Static colliders update their bounds themselves when a component moves them.
+    // Sleeping bodies keep their boxes too (see DynamicsWorld).
     bullet_->world.setForceUpdateAllAabbs(false);
     // Materials combine as the designer expects from two values: their average.
     gCalculateCombinedFrictionCallback = averageFriction;
