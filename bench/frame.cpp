@@ -1,7 +1,7 @@
 // Cost of one engine frame: empty, and with N objects each running an update and a sequence;
-// and a frame whose one behaviour finds the player by tag and a component by type while N
-// switched-off objects of other tags and types (a level's unused layouts) wait in the scene: it
-// should not grow with N.
+// and a frame whose one behaviour finds the player by tag and components by type while N
+// switched-off objects of other tags, of other types and of the same type (a level's switched-off
+// pickups and panels) wait in the scene: it should not grow with N.
 #include <benchmark/benchmark.h>
 
 #include "platform/core/type_registry.hpp"
@@ -40,6 +40,7 @@ public:
     void update() override {
         found += platform::findWithTag("Player") != nullptr;
         found += platform::findObjectOfType<Target>() != nullptr;
+        found += int(platform::findObjectsOfType<Target>().size());
     }
 };
 
@@ -52,6 +53,7 @@ void findsAmongSwitchedOffObjects(benchmark::State& state) {
             platform::GameObject& prop = s.create("Prop", &layouts.transform());
             prop.setTag("Prop");
             prop.addComponent<Prop>();
+            if (i % 2 == 0) prop.addComponent<Target>();
         }
         layouts.setActive(false);
         s.create("Car").setTag("Player");

@@ -94,6 +94,7 @@ private:
     bool enableCalled_ = false;  // onEnable ran and onDisable has not
     bool started_ = false;
     bool destroying_ = false;
+    bool listedActive_ = false;  // in the scene's list of its class active in the hierarchy
     std::vector<SequenceTask*> sequences_;
     int pendingCalls_ = 0;
 };

@@ -37,7 +37,10 @@ void GameObject::setActive(bool active) {
 
 void GameObject::hierarchyActivityChanged(bool wasActive) {
     const bool now = activeInHierarchy();
-    if (now != wasActive) propagateActivity(now);
+    if (now == wasActive) return;
+    // The finds' lists first: the hooks below may look for what just switched on.
+    if (live()) scene_->activityChanged(*this, now);
+    propagateActivity(now);
 }
 
 void GameObject::propagateActivity(bool nowActive) {

@@ -49,9 +49,54 @@ void Scene::registerComponent(Component& c) {
     components_.push_back(&c);
     if (c.classId_ >= byClass_.size()) byClass_.resize(c.classId_ + 1);
     insertInOrder(byClass_[c.classId_], &c);
+    if (live_ && c.gameObject().activeInHierarchy()) {
+        if (c.classId_ >= activeByClass_.size()) activeByClass_.resize(c.classId_ + 1);
+        insertInOrder(activeByClass_[c.classId_], &c);
+        c.listedActive_ = true;
+    }
     for (Component::Hook hook : {Component::kUpdate, Component::kFixedUpdate, Component::kLateUpdate})
         if (c.hooks() & hook) hooked_[hookSlot(hook)].push_back(&c);
     if (!live_) unawoken_.push_back(&c);
+}
+
+void Scene::listActive(std::vector<Component*> batch) {
+    std::sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
+        return a->classId_ != b->classId_ ? a->classId_ < b->classId_ : a->order_ < b->order_;
+    });
+    for (auto from = batch.begin(); from != batch.end();) {
+        const size_t id = (*from)->classId_;
+        const auto to = std::find_if(from, batch.end(), [id](const Component* c) { return c->classId_ != id; });
+        for (auto it = from; it != to; ++it) (*it)->listedActive_ = true;
+        if (id >= activeByClass_.size()) activeByClass_.resize(id + 1);
+        mergeInOrder(activeByClass_[id], std::vector<Component*>(from, to));
+        from = to;
+    }
+}
+
+void Scene::activityChanged(GameObject& root, bool nowActive) {
+    std::vector<Component*> changed;
+    std::vector<GameObject*> pending{&root};
+    while (!pending.empty()) {
+        GameObject& object = *pending.back();
+        pending.pop_back();
+        for (const auto& c : object.components_)
+            if (!c->destroying_ && c->listedActive_ != nowActive) changed.push_back(c.get());
+        // A child switched off itself stays as it was.
+        for (Transform* child : object.transform_.children_)
+            if (child->owner_.activeSelf_) pending.push_back(&child->owner_);
+    }
+    if (nowActive) {
+        listActive(std::move(changed));
+        return;
+    }
+    std::vector<size_t> classes;
+    for (Component* c : changed) {
+        c->listedActive_ = false;
+        classes.push_back(c->classId_);
+    }
+    std::sort(classes.begin(), classes.end());
+    classes.erase(std::unique(classes.begin(), classes.end()), classes.end());
+    for (size_t id : classes) std::erase_if(activeByClass_[id], [](const Component* c) { return !c->listedActive_; });
 }
 
 void Scene::retagged(GameObject& object, const std::string& oldTag) {
@@ -87,6 +132,12 @@ void Scene::adoptAll(Scene& staging) {
     if (byClass_.size() < staging.byClass_.size()) byClass_.resize(staging.byClass_.size());
     for (size_t i = 0; i < staging.byClass_.size(); ++i) mergeInOrder(byClass_[i], staging.byClass_[i]);
     for (const auto& [tag, objects] : staging.byTag_) mergeInOrder(byTag_[tag], objects);
+    if (live_) {
+        std::vector<Component*> active;
+        for (Component* c : staging.components_)
+            if (!c->destroying_ && c->gameObject().activeInHierarchy()) active.push_back(c);
+        listActive(std::move(active));
+    }
     unawoken_.insert(unawoken_.end(), staging.unawoken_.begin(), staging.unawoken_.end());
     startsDue_.insert(startsDue_.end(), staging.startsDue_.begin(), staging.startsDue_.end());
     staging.objects_.clear();
@@ -194,13 +245,14 @@ GameObject& Scene::instantiateAt(const GameObject& original, Transform* parent, 
     for (const auto& [from, to] : map)
         if (auto* c = dynamic_cast<Component*>(to))
             for (const FieldInfo& f : c->type_->fields) remapField(*f.type, f.address(*c), map);
-    adoptAll(staging);
+    // Under its parent before it is adopted, so that it comes in as active as the parent is.
     if (parent) {
-        removeRoot(root);
+        staging.removeRoot(root);
         root.transform_.parent_ = parent;
         root.transform_.moved();
         parent->children_.push_back(&root.transform_);
     }
+    adoptAll(staging);
     if (position) root.transform_.setPosition(*position);
     if (rotation) root.transform_.setRotation(*rotation);
     // A copy made into a staging scene (the loader placing a prefab) wakes when that is adopted.
@@ -267,6 +319,7 @@ void Scene::flushDestroys() {
     const auto goes = [](const Component* c) { return c->destroying_; };
     for (auto& list : hooked_) std::erase_if(list, goes);
     for (auto& list : byClass_) std::erase_if(list, goes);
+    for (auto& list : activeByClass_) std::erase_if(list, goes);
     std::erase_if(unawoken_, goes);
     std::erase_if(startsDue_, goes);
     for (auto& [tag, objects] : byTag_) std::erase_if(objects, [](const GameObject* o) { return o->destroying_; });
@@ -298,10 +351,6 @@ void Scene::destroyAll() {
 }
 
 // ---- finds -------------------------------------------------------------------------------------
-
-bool Scene::visible(const Component& c, bool includeInactive) {
-    return !c.destroying_ && (includeInactive || c.gameObject().activeInHierarchy());
-}
 
 GameObject* Scene::find(std::string_view name) const {
     if (name.find('/') != std::string_view::npos) {

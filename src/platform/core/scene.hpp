@@ -49,11 +49,13 @@ public:
     [[nodiscard]] GameObject* findPath(std::string_view path) const;
     [[nodiscard]] GameObject* findWithTag(std::string_view tag) const;
     [[nodiscard]] std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
-    // These look only at the classes that are a T, so they cost what those hold, not the scene.
+    // These look only at the classes that are a T, and without includeInactive only at those of
+    // their components that are active in the hierarchy, so they cost what they find, not the
+    // scene: switched-off objects are never visited.
     template <class T>
     [[nodiscard]] T* findObjectOfType(bool includeInactive = false) const {
         Component* first = nullptr;
-        forEachClassOf<T>([&](const std::vector<Component*>& list) {
+        forEachClassOf<T>(includeInactive, [&](const std::vector<Component*>& list) {
             for (Component* c : list) {
                 if (first && c->order_ > first->order_) break;
                 if (visible(*c, includeInactive)) {
@@ -68,7 +70,7 @@ public:
     [[nodiscard]] std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
         std::vector<Component*> found;
         int classes = 0;
-        forEachClassOf<T>([&](const std::vector<Component*>& list) {
+        forEachClassOf<T>(includeInactive, [&](const std::vector<Component*>& list) {
             ++classes;
             for (Component* c : list)
                 if (visible(*c, includeInactive)) found.push_back(c);
@@ -108,14 +110,22 @@ private:
     void removeRoot(GameObject& object);
     void destroyNow(GameObject& object);
     void destroyComponentNow(Component& c);
-    [[nodiscard]] static bool visible(const Component& c, bool includeInactive);
+    // Of a list that forEachClassOf gave: the active lists need no look up the parents.
+    [[nodiscard]] bool visible(const Component& c, bool includeInactive) const {
+        return !c.destroying_ && (includeInactive || c.listedActive_ || (!live_ && c.gameObject().activeInHierarchy()));
+    }
     [[nodiscard]] static bool earlierMade(const Component* a, const Component* b) { return a->order_ < b->order_; }
-    // Calls f with the list of every class whose components are T and that has any.
+    // Calls f with the list of every class whose components are T and that has any: all of them,
+    // or in a live scene without includeInactive those active in the hierarchy.
     template <class T, class F>
-    void forEachClassOf(F&& f) const {
-        for (const auto& list : byClass_)
+    void forEachClassOf(bool includeInactive, F&& f) const {
+        const auto& lists = includeInactive || !live_ ? byClass_ : activeByClass_;
+        for (const auto& list : lists)
             if (!list.empty() && componentAs<T>(list.front())) f(list);
     }
+    // Keeps the active lists as `root` (and what below it follows it) switches on or off.
+    void activityChanged(GameObject& root, bool nowActive);
+    void listActive(std::vector<Component*> batch);
     void retagged(GameObject& object, const std::string& oldTag);
     [[nodiscard]] static size_t hookSlot(Component::Hook hook) {
         return hook == Component::kUpdate ? 0 : hook == Component::kFixedUpdate ? 1 : 2;
@@ -130,6 +140,8 @@ private:
     std::vector<Component*> components_;
     std::array<std::vector<Component*>, 3> hooked_;  // by hookSlot
     std::vector<std::vector<Component*>> byClass_;    // by class id, each in scene order
+    // The same, of a live scene, holding only components whose object is active in the hierarchy.
+    std::vector<std::vector<Component*>> activeByClass_;
     std::map<std::string, std::vector<GameObject*>, std::less<>> byTag_;  // each in scene order
     std::vector<Component*> unawoken_;
     struct PendingDestroy {

@@ -206,4 +206,60 @@ TEST_F(Lifecycle, InstantiateCopiesFieldsAndPointsInnerReferencesAtTheCopy) {
     EXPECT_EQ(gCalls, (std::vector<std::string>{"tpl.awake", "tpl.onEnable"}));
 }
 
+// Switches itself off as it switches on, as a panel that closes itself at once does.
+class SwitchesOff : public platform::Component {
+public:
+    void onEnable() override { gameObject().setActive(false); }
+};
+SKYRAMP_COMPONENT(SwitchesOff)
+
+// Finds by type look only at what is active in the hierarchy: every way an object comes on or
+// goes off (its own switch, a parent's, a new parent, a copy made under a switched-off parent, a
+// hook that switches it off again, a destroy) keeps them right, in scene order.
+TEST_F(Lifecycle, FindsByTypeFollowEverySwitchOnAndOff) {
+    platform::GameObject *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr, *e = nullptr;
+    app.loadBuilt([&](platform::Scene& s) {
+        a = &s.create("A");
+        addRecorder(*a, "a");
+        b = &s.create("B");
+        addRecorder(*b, "b");
+        c = &s.create("C", &b->transform());
+        addRecorder(*c, "c");
+        b->setActive(false);
+        d = &s.create("D");
+        addRecorder(*d, "d");
+        e = &s.create("E", &d->transform());
+        addRecorder(*e, "e");
+    });
+    const auto found = [&] {
+        std::string labels;
+        for (const Recorder* r : app.scene().findObjectsOfType<Recorder>()) labels += r->label;
+        EXPECT_EQ(app.scene().findObjectOfType<Recorder>() ? app.scene().findObjectOfType<Recorder>()->label : "",
+                  labels.substr(0, 1));
+        return labels;
+    };
+    EXPECT_EQ(found(), "ade");
+    b->setActive(true);
+    EXPECT_EQ(found(), "abcde");
+    c->setActive(false);
+    d->setActive(false);
+    EXPECT_EQ(found(), "ab");
+    e->transform().setParent(&a->transform());
+    EXPECT_EQ(found(), "abe");
+    platform::GameObject& copy = app.scene().instantiate(*a, &d->transform());
+    copy.getComponent<Recorder>()->label = "x";
+    EXPECT_EQ(found(), "abe");
+    d->setActive(true);
+    EXPECT_EQ(found(), "abdexe") << "the copy of a and its e, made last, come last";
+    auto& flicker = app.scene().create("Flicker");
+    addRecorder(flicker, "f");
+    flicker.addComponent<SwitchesOff>();
+    EXPECT_FALSE(flicker.activeSelf());
+    EXPECT_EQ(found(), "abdexe");
+    app.scene().destroy(*a);
+    app.step();
+    EXPECT_EQ(found(), "bdxe");
+    EXPECT_EQ(app.scene().findObjectsOfType<Recorder>(/*includeInactive=*/true).size(), 6u);
+}
+
 }  // namespace
