@@ -17,10 +17,13 @@ std::size_t classIdOf(const std::type_info& type) {
     return ids.try_emplace(type, ids.size() + 1).first->second;
 }
 
-std::uint64_t nextCreationOrder() {
-    static std::uint64_t next = 0;
-    return ++next;
+namespace {
+std::uint64_t gLastCreationOrder = 0;
 }
+
+std::uint64_t nextCreationOrder() { return ++gLastCreationOrder; }
+
+std::uint64_t lastCreationOrder() { return gLastCreationOrder; }
 
 Transform& Component::transform() const { return owner_->transform(); }
 

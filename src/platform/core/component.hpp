@@ -95,6 +95,7 @@ private:
     bool started_ = false;
     bool destroying_ = false;
     bool listedActive_ = false;  // in the scene's list of its class active in the hierarchy
+    std::size_t sceneIndex_ = 0;  // its place in the scene's list of every component
     std::vector<SequenceTask*> sequences_;
     int pendingCalls_ = 0;
 };
@@ -113,6 +114,8 @@ constexpr unsigned hookMaskOf() {
 [[nodiscard]] std::size_t classIdOf(const std::type_info& type);
 // The run's next creation number (objects and components share the count).
 [[nodiscard]] std::uint64_t nextCreationOrder();
+// The last creation number given: everything made so far is at or below it.
+[[nodiscard]] std::uint64_t lastCreationOrder();
 
 namespace internal {
 // Whether components of a class are T: dynamic_cast answers once per class and the answer is

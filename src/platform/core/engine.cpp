@@ -173,7 +173,7 @@ void Engine::runStarts() {
     // start, or enabled behind the pass, waits for the next frame.
     std::vector<Component*> due = scene_.takeStartsDue();
     if (due.empty()) return;
-    const std::uint64_t madeBefore = scene_.components().back()->creationOrder();
+    const std::uint64_t madeBefore = lastCreationOrder();
     std::vector<Component*> nextFrame;
     std::uint64_t reached = 0;
     for (size_t i = 0;; ++i) {

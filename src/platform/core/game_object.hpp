@@ -115,6 +115,7 @@ private:
     bool persistent_ = false;  // survives scene loads
     Scene* scene_;
     std::uint64_t order_;
+    std::size_t sceneIndex_ = 0;  // its place in the scene's list of objects
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

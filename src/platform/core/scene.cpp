@@ -1,6 +1,7 @@
 #include "platform/core/scene.hpp"
 
 #include <algorithm>
+#include <span>
 
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -13,6 +14,7 @@ Scene::~Scene() = default;
 GameObject& Scene::create(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(std::move(name), *this));
     GameObject& obj = *objects_.back();
+    obj.sceneIndex_ = objects_.size() - 1;
     byTag_[obj.tag_].push_back(&obj);
     if (parent) {
         obj.transform_.parent_ = parent;
@@ -46,6 +48,7 @@ void mergeInOrder(std::vector<T*>& list, const std::vector<T*>& more) {
 }  // namespace
 
 void Scene::registerComponent(Component& c) {
+    c.sceneIndex_ = components_.size();
     components_.push_back(&c);
     if (c.classId_ >= byClass_.size()) byClass_.resize(c.classId_ + 1);
     insertInOrder(byClass_[c.classId_], &c);
@@ -120,11 +123,19 @@ void Scene::removeRoot(GameObject& object) {
 
 void Scene::adoptAll(Scene& staging) {
     for (auto& obj : staging.objects_) {
+        if (!obj) continue;
         obj->scene_ = this;
+        obj->sceneIndex_ = objects_.size();
         objects_.push_back(std::move(obj));
     }
     roots_.insert(roots_.end(), staging.roots_.begin(), staging.roots_.end());
-    components_.insert(components_.end(), staging.components_.begin(), staging.components_.end());
+    for (Component* c : staging.components_) {
+        if (!c) continue;
+        c->sceneIndex_ = components_.size();
+        components_.push_back(c);
+    }
+    doomed_.insert(doomed_.end(), staging.doomed_.begin(), staging.doomed_.end());
+    doomedObjects_.insert(doomedObjects_.end(), staging.doomedObjects_.begin(), staging.doomedObjects_.end());
     for (size_t i = 0; i < hooked_.size(); ++i) {
         hooked_[i].insert(hooked_[i].end(), staging.hooked_[i].begin(), staging.hooked_[i].end());
         staging.hooked_[i].clear();
@@ -143,6 +154,9 @@ void Scene::adoptAll(Scene& staging) {
     staging.objects_.clear();
     staging.roots_.clear();
     staging.components_.clear();
+    staging.deadObjects_ = staging.deadComponents_ = 0;
+    staging.doomed_.clear();
+    staging.doomedObjects_.clear();
     staging.byClass_.clear();
     staging.byTag_.clear();
     staging.unawoken_.clear();
@@ -286,7 +300,7 @@ void Scene::destroyComponentNow(Component& c) {
         engine().scheduler().cancelInvoke(c, "");
     }
     c.destroying_ = true;
-    sweepNeeded_ = true;
+    doomed_.push_back(&c);
 }
 
 void Scene::destroyNow(GameObject& object) {
@@ -295,7 +309,7 @@ void Scene::destroyNow(GameObject& object) {
     for (size_t i = 0; i < object.transform_.children_.size(); ++i)
         destroyNow(object.transform_.children_[i]->gameObject());
     object.destroying_ = true;
-    sweepNeeded_ = true;
+    doomedObjects_.push_back(&object);
 }
 
 void Scene::flushDestroys() {
@@ -312,40 +326,109 @@ void Scene::flushDestroys() {
             if (Component* c = p.component.get()) destroyComponentNow(*c);
         }
     }
-    if (!sweepNeeded_) return;
-    sweepNeeded_ = false;
-    // Nothing is freed until every hook above has run.
-    std::erase_if(components_, [](Component* c) { return c->destroying_; });
+    if (!doomed_.empty() || !doomedObjects_.empty()) sweep();
+}
+
+namespace {
+template <class T>
+void sortUnique(std::vector<T>& v) {
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+}
+
+// Takes `gone` out of `list`, both in scene order: the few found one by one by their place, the
+// many (a scene unloading) in one pass over the list.
+template <class T>
+void removeInOrder(std::vector<T*>& list, std::span<T* const> gone) {
+    const auto earlier = [](const T* a, const T* b) { return a->creationOrder() < b->creationOrder(); };
+    if (gone.size() * 16 < list.size()) {
+        for (T* t : gone)
+            if (auto at = std::lower_bound(list.begin(), list.end(), t, earlier); at != list.end() && *at == t) list.erase(at);
+        return;
+    }
+    std::erase_if(list, [](const T* t) { return t->destroying(); });
+}
+
+// Calls f(key, run) for each run of `items` with one key, after sorting them by key, then scene order.
+template <class T, class Key, class F>
+void forEachRun(std::vector<T*>& items, Key key, F&& f) {
+    std::sort(items.begin(), items.end(), [&](const T* a, const T* b) {
+        return key(a) != key(b) ? key(a) < key(b) : a->creationOrder() < b->creationOrder();
+    });
+    for (auto from = items.begin(); from != items.end();) {
+        const auto to = std::find_if(from, items.end(), [&](const T* t) { return key(t) != key(*from); });
+        f(key(*from), std::span<T* const>(from, to));
+        from = to;
+    }
+}
+}  // namespace
+
+void Scene::sweep() {
+    // Nothing is freed until every hook above has run. Only the lists that hold something
+    // destroyed are compacted; the scene's lists of everything have the entries cleared.
+    std::vector<Component*> doomed = std::exchange(doomed_, {});
+    std::vector<GameObject*> doomedObjects = std::exchange(doomedObjects_, {});
     const auto goes = [](const Component* c) { return c->destroying_; };
-    for (auto& list : hooked_) std::erase_if(list, goes);
-    for (auto& list : byClass_) std::erase_if(list, goes);
-    for (auto& list : activeByClass_) std::erase_if(list, goes);
+    std::vector<GameObject*> owners;  // that stay, losing a component
+    unsigned hooks = 0;
+    for (Component* c : doomed) {
+        hooks |= c->hooks_;
+        if (!c->owner_->destroying_) owners.push_back(c->owner_);
+    }
+    sortUnique(owners);
+    forEachRun(doomed, [](const Component* c) { return c->classId_; }, [&](size_t id, std::span<Component* const> run) {
+        removeInOrder(byClass_[id], run);
+        if (id < activeByClass_.size()) removeInOrder(activeByClass_[id], run);
+    });
+    // The frame walks these lists anyway.
+    for (Component::Hook hook : {Component::kUpdate, Component::kFixedUpdate, Component::kLateUpdate})
+        if (hooks & hook) std::erase_if(hooked_[hookSlot(hook)], goes);
     std::erase_if(unawoken_, goes);
     std::erase_if(startsDue_, goes);
-    for (auto& [tag, objects] : byTag_) std::erase_if(objects, [](const GameObject* o) { return o->destroying_; });
-    for (auto& obj : objects_) {
-        if (obj->destroying_) continue;
-        std::erase_if(obj->components_, [](const auto& c) { return c->destroying_; });
+
+    std::vector<Transform*> roots;
+    for (GameObject* o : doomedObjects) {
+        if (!o->transform_.parent_) roots.push_back(&o->transform_);
+        else if (!o->transform_.parent_->owner_.destroying_) o->detachFromParent();
     }
-    for (auto& obj : objects_)
-        if (obj->destroying_ && obj->transform_.parent_ && !obj->transform_.parent_->owner_.destroying_)
-            obj->detachFromParent();
-    std::erase_if(roots_, [](Transform* t) { return t->owner_.destroying_; });
-    std::erase_if(objects_, [](const auto& o) { return o->destroying_; });
+    forEachRun(doomedObjects, [](const GameObject* o) -> const std::string& { return o->tag_; },
+               [&](const std::string& tag, std::span<GameObject* const> run) {
+                   if (auto it = byTag_.find(tag); it != byTag_.end()) removeInOrder(it->second, run);
+               });
+    // Roots are in the order they became roots: a few recent ones are near the end.
+    if (roots.size() * 16 < roots_.size()) {
+        for (Transform* t : roots)
+            if (auto at = std::find(roots_.rbegin(), roots_.rend(), t); at != roots_.rend()) roots_.erase(std::next(at).base());
+    } else if (!roots.empty()) {
+        std::erase_if(roots_, [](Transform* t) { return t->owner_.destroying_; });
+    }
+
+    for (Component* c : doomed) components_[c->sceneIndex_] = nullptr;
+    deadComponents_ += doomed.size();
+    for (GameObject* o : owners) std::erase_if(o->components_, [](const auto& c) { return c->destroying_; });
+    deadObjects_ += doomedObjects.size();
+    for (GameObject* o : doomedObjects) objects_[o->sceneIndex_].reset();  // with its components
+    // The nulls go once they are most of a list, and what stays is renumbered.
+    const auto compactIfSparse = []<class T>(std::vector<T>& list, size_t& dead) {
+        if (dead * 2 <= list.size()) return;
+        std::erase_if(list, [](const T& e) { return e == nullptr; });
+        for (size_t i = 0; i < list.size(); ++i) list[i]->sceneIndex_ = i;
+        dead = 0;
+    };
+    compactIfSparse(components_, deadComponents_);
+    compactIfSparse(objects_, deadObjects_);
 }
 
 void Scene::unloadNonPersistent() {
     const auto roots = roots_;
     for (Transform* t : roots)
         if (!t->owner_.persistent_) destroyNow(t->owner_);
-    sweepNeeded_ = true;
     flushDestroys();
 }
 
 void Scene::destroyAll() {
     const auto roots = roots_;
     for (Transform* t : roots) destroyNow(t->owner_);
-    sweepNeeded_ = true;
     pendingDestroys_.clear();
     flushDestroys();
 }
@@ -358,7 +441,7 @@ GameObject* Scene::find(std::string_view name) const {
         return o && o->activeInHierarchy() ? o : nullptr;
     }
     for (const auto& o : objects_)
-        if (!o->destroying_ && o->name_ == name && o->activeInHierarchy()) return o.get();
+        if (o && !o->destroying_ && o->name_ == name && o->activeInHierarchy()) return o.get();
     return nullptr;
 }
 

@@ -83,9 +83,9 @@ public:
     }
 
     [[nodiscard]] const std::vector<Transform*>& roots() const { return roots_; }
-    // Every live component in creation order (entries may be null until the frame ends).
+    // Every live component in creation order; an entry is null where one was destroyed.
     [[nodiscard]] const std::vector<Component*>& components() const { return components_; }
-    [[nodiscard]] size_t objectCount() const { return objects_.size(); }
+    [[nodiscard]] size_t objectCount() const { return objects_.size() - deadObjects_; }
 
 private:
     // The engine's side: the frame, scene loads and exit.
@@ -100,6 +100,7 @@ private:
         return hooked_[hookSlot(hook)];
     }
     void flushDestroys();                 // end of frame: destroys whose time has come
+    void sweep();                         // frees what was destroyed, visiting only that
     void unloadNonPersistent();           // a scene load: every object not kept is destroyed now
     void destroyAll();                    // app exit
     void registerComponent(Component& c);
@@ -135,9 +136,16 @@ private:
     GameObject& instantiateAt(const GameObject& original, Transform* parent, const Vec3* position,
                               const Quat* rotation);
 
+    // Both in creation order, with a null where one was destroyed until the nulls are most of
+    // the list: a destroy clears its own entry instead of compacting the list.
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
     std::vector<Component*> components_;
+    size_t deadObjects_ = 0;
+    size_t deadComponents_ = 0;
+    // Destroyed since the last sweep: what the sweep takes out of the lists and frees.
+    std::vector<Component*> doomed_;
+    std::vector<GameObject*> doomedObjects_;
     std::array<std::vector<Component*>, 3> hooked_;  // by hookSlot
     std::vector<std::vector<Component*>> byClass_;    // by class id, each in scene order
     // The same, of a live scene, holding only components whose object is active in the hierarchy.
@@ -150,7 +158,6 @@ private:
         double due;
     };
     std::vector<PendingDestroy> pendingDestroys_;
-    bool sweepNeeded_ = false;
     std::vector<Component*> startsDue_;
     bool live_;
 };

@@ -262,4 +262,38 @@ TEST_F(Lifecycle, FindsByTypeFollowEverySwitchOnAndOff) {
     EXPECT_EQ(app.scene().findObjectsOfType<Recorder>(/*includeInactive=*/true).size(), 6u);
 }
 
+// A destroy frees only what it names; the scene's lists of everything keep their order through
+// many destroys (and the compaction that follows them), for the finds and for new objects.
+TEST_F(Lifecycle, ManyDestroysLeaveTheRestFoundInSceneOrder) {
+    std::vector<platform::GameObject*> made;
+    app.loadBuilt([&](platform::Scene& s) {
+        for (int i = 0; i < 10; ++i) {
+            made.push_back(&s.create("O" + std::to_string(i)));
+            addRecorder(*made.back(), std::to_string(i));
+            made.back()->setTag(i % 2 ? "Odd" : "Even");
+        }
+    });
+    const size_t before = app.scene().objectCount();
+    for (int i : {1, 2, 3, 5, 6, 8, 9}) {
+        app.scene().destroy(*made[size_t(i)]);
+        app.step();
+    }
+    EXPECT_EQ(app.scene().objectCount(), before - 7);
+    std::string labels;
+    for (const Recorder* r : app.scene().findObjectsOfType<Recorder>()) labels += r->label;
+    EXPECT_EQ(labels, "047");
+    EXPECT_EQ(platform::find("O7"), made[7]);
+    EXPECT_EQ(platform::find("O8"), nullptr);
+    EXPECT_EQ(app.scene().findAllWithTag("Odd"), std::vector<platform::GameObject*>{made[7]});
+    EXPECT_EQ(app.scene().roots().size(), before - 7);
+    auto& late = app.scene().create("O7");
+    addRecorder(late, "late");
+    app.scene().destroy(*made[7]);
+    app.step();
+    EXPECT_EQ(platform::find("O7"), &late);
+    size_t listed = 0;
+    for (const platform::Component* c : app.scene().components()) listed += c != nullptr;
+    EXPECT_EQ(listed, app.scene().findObjectsOfType<platform::Component>(true).size());
+}
+
 }  // namespace
