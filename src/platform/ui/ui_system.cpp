@@ -281,7 +281,10 @@ bool UiSystem::back() {
 // ---- drawing -----------------------------------------------------------------------------------
 
 void UiSystem::afterLateUpdate() {
-    layout();
+    // Everything else that reads the layout lays out first, so a frame without a picture (a
+    // headless run) spends nothing on it, and one with a picture lays out once, when it paints.
+    const Scene& scene = engine_.scene();
+    if (scene.findObjectOfType<ScrollRect>() || scene.findObjectOfType<Scrollbar>()) layout();
     if (Overlay* overlay = engine_.module<Overlay>()) overlay->invalidate();
 }
 

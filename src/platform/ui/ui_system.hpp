@@ -37,10 +37,13 @@ public:
 
     // Reads this frame's touches (the mouse is one too), keys and controller buttons.
     void beginFrame() override;
+    // Lays out only while a scroll view or scrollbar is switched on (they place their children
+    // in the layout); the picture, presses, focus and the queries lay out when they read it.
     void afterLateUpdate() override;
     void sceneUnloading() override;
 
-    // Lays out every canvas now (queries and routing call it themselves).
+    // Lays out every canvas now (queries and routing call it themselves; a RectTransform's
+    // screen rectangle is as of the last layout).
     void layout();
 
     // Pointers in screen pixels from the top left; each finger and the mouse has its own id.
