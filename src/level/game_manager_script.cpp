@@ -13,6 +13,8 @@
 #include "platform/core/statics.hpp"
 #include "platform/core/type_registry.hpp"
 #include "platform/driving/chase_camera.hpp"
+#include "platform/driving/driving_controls.hpp"
+#include "platform/driving/vehicle_controller.hpp"
 #include "platform/physics/mesh_collider.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/render/screen.hpp"
@@ -239,17 +241,25 @@ void GameManagerScript::RCar() { startSequence(ResetCar()); }
 
 platform::Sequence GameManagerScript::ResetCar() {
     if (ResetB) ResetB->interactable = false;
-    if (Vehicle) {
-        platform::Transform& t = Vehicle->transform();
+    if (GameObject* vehicle = controlledVehicle()) {
+        platform::Transform& t = vehicle->transform();
         const float yaw = t.eulerAngles().y;
         t.setPositionAndRotation(t.position() + Vec3(0, 1, 0), platform::quatFromEuler(Vec3(0, yaw, 0)));
-        if (auto* body = Vehicle->getComponent<platform::Rigidbody>()) {
+        if (auto* body = vehicle->getComponent<platform::Rigidbody>()) {
             body->setVelocity(Vec3(0, 0, 0));
             body->setAngularVelocity(Vec3(0, 0, 0));
         }
     }
     co_await platform::wait(2.0f);
     if (ResetB) ResetB->interactable = true;
+}
+
+// What the driving controls drive, once the player has moved on from the car (an aircraft
+// boarded on the way, with the car put away inside it); the car otherwise.
+GameObject* GameManagerScript::controlledVehicle() const {
+    if (const auto* controls = platform::findObjectOfType<platform::DrivingControls>(true))
+        if (platform::VehicleController* driven = controls->drivenVehicle()) return &driven->gameObject();
+    return Vehicle.get();
 }
 
 // ---- cameras ---------------------------------------------------------------------------------

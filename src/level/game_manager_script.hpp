@@ -90,7 +90,9 @@ public:
     void update() override;
 
 private:
+    // The reset button: the vehicle the player controls now stands up again, a metre higher.
     platform::Sequence ResetCar();
+    [[nodiscard]] platform::GameObject* controlledVehicle() const;
     platform::Sequence StartDelayQuibo();
     platform::Sequence EndDelayQuibo();
     void showTime();

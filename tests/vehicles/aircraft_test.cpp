@@ -168,16 +168,27 @@ TEST_F(Aircraft, TheBriefingSwapsTheMarkersAndHoldsTheGameUntilItIsClosed) {
     EXPECT_FALSE(shown("Canvas/MidBriefPanel"));
 }
 
+// The parked aircraft beside a car, the driving controls and the run controller driving the car.
+constexpr const char* kBoardingScene = R"({ "objects": [
+  { "name": "Ground", "layer": "DriveableArea", "position": [0, -0.5, 0], "scale": [400, 1, 400],
+    "components": [ { "type": "BoxCollider" } ] },
+  { "name": "Controls", "components": [ { "type": "DrivingControls" } ] },
+  { "name": "GameManagerPrefab", "components": [ { "type": "GameManagerScript", "Vehicle": "#car" } ] },
+  { "prefab": "prefabs/aircraft.json" },
+  { "id": "car", "name": "Car", "tag": "Player", "position": [-7.5, 1, -30],
+    "components": [ { "type": "Rigidbody", "useGravity": false }, { "type": "BoxCollider", "size": [2, 1, 4] } ] } ] })";
+
+// Stops the car in the aircraft's door volume: the driver climbs in.
+void board(skytest::TestApp& app) {
+    GameObject* car = app.scene().find("Car");
+    car->transform().setPosition({-7.5f, 1, -1.5f});
+    car->getComponent<Rigidbody>()->setVelocity({0, 0, 0});
+    app.step(3, 0.02);
+}
+
 TEST(AircraftBoarding, TheDriverClimbsInAndTheControlsFlyTheAircraft) {
     skytest::TestApp app;
-    ASSERT_EQ(skytest::loadSceneText(app, R"({ "objects": [
-      { "name": "Ground", "layer": "DriveableArea", "position": [0, -0.5, 0], "scale": [400, 1, 400],
-        "components": [ { "type": "BoxCollider" } ] },
-      { "name": "Controls", "components": [ { "type": "DrivingControls" } ] },
-      { "prefab": "prefabs/aircraft.json" },
-      { "id": "car", "name": "Car", "tag": "Player", "position": [-7.5, 1, -30],
-        "components": [ { "type": "Rigidbody", "useGravity": false }, { "type": "BoxCollider", "size": [2, 1, 4] } ] } ] })"),
-              "");
+    ASSERT_EQ(skytest::loadSceneText(app, kBoardingScene), "");
     app.stepSeconds(1, 0.02);
     auto* aircraft = app.scene().find("Aircraft")->getComponent<game::AircraftController>();
     auto* controls = app.scene().find("Controls")->getComponent<DrivingControls>();
@@ -187,15 +198,31 @@ TEST(AircraftBoarding, TheDriverClimbsInAndTheControlsFlyTheAircraft) {
     car->getComponent<Rigidbody>()->setVelocity({0, 0, 12});
     app.step(1, 0.02);
     EXPECT_FALSE(aircraft->canControl) << "a car driving by does not board";
-    car->transform().setPosition({-7.5f, 1, -1.5f});
-    car->getComponent<Rigidbody>()->setVelocity({0, 0, 0});
-    app.step(3, 0.02);
+    board(app);
     EXPECT_TRUE(aircraft->canControl);
     EXPECT_FALSE(car->activeSelf()) << "the car is put away";
     EXPECT_EQ(car->transform().parent(), &aircraft->transform()) << "and rides along";
     EXPECT_EQ(controls->drivenVehicle(), aircraft);
     EXPECT_TRUE(app.scene().findPath("AircraftStand/FollowCamera")->activeSelf());
     EXPECT_TRUE(app.scene().findPath("AircraftStand/MapCamera")->activeSelf());
+}
+
+TEST(AircraftBoarding, TheResetButtonStandsUpTheAircraftOnceAboard) {
+    skytest::TestApp app;
+    ASSERT_EQ(skytest::loadSceneText(app, kBoardingScene), "");
+    app.stepSeconds(1, 0.02);
+    GameObject* car = app.scene().find("Car");
+    board(app);
+    ASSERT_FALSE(car->activeSelf()) << "aboard";
+    GameObject* plane = app.scene().find("Aircraft");
+    const Vec3 carInside = car->transform().localPosition();
+    // Over on its side, in a field.
+    plane->transform().setPositionAndRotation({50, 3, 50}, quatFromEuler({0, 30, 80}));
+    app.scene().find("GameManagerPrefab")->getComponent<game::GameManagerScript>()->RCar();
+    EXPECT_NEAR(plane->transform().position().y, 4, 1e-3) << "the aircraft, not the car put away inside it";
+    EXPECT_NEAR(plane->transform().eulerAngles().z, 0, 1e-3);
+    EXPECT_NEAR(plane->transform().eulerAngles().y, 30, 1e-3) << "facing the way it faced";
+    EXPECT_EQ(car->transform().localPosition(), carInside);
 }
 
 }  // namespace
