@@ -96,9 +96,10 @@ def clearing_drop(gap, speed, slope):
 
 
 class Course:
-    def __init__(self, place, title, clock_time=None):
+    def __init__(self, place, title, clock_time=None, brief=None):
         self.place, self.title = place, title
         self.clock_time = clock_time  # mode 3's allowance, seconds; None keeps the scene's
+        self.brief = brief  # the brief panel's text before the first run; None: no brief
         self.key = f"L{place:02d}"
         self.pose = Pose()
         self.last = Pose()  # the start of the last straight piece
@@ -499,6 +500,8 @@ class Course:
         level = {"type": "Level", "CoinsParent": f"#{k}coins", "TimersParent": f"#{k}clocks"}
         if self.clock_time is not None:
             level["clockTime"] = self.clock_time
+        if self.brief:
+            level["brief"] = self.brief
         if self.enemies:
             level["Total_Enemies"] = len(self.enemies)
             self.hazards.append({"prefab": RADAR, "name": "EnemyRadar", "components": [

@@ -9,7 +9,8 @@ void Level::describe(platform::Describe<Level>& d) {
     d.field("CoinsParent", &Level::CoinsParent)
         .field("TimersParent", &Level::TimersParent)
         .field("clockTime", &Level::clockTime)
-        .field("Total_Enemies", &Level::Total_Enemies);
+        .field("Total_Enemies", &Level::Total_Enemies)
+        .field("brief", &Level::brief);
 }
 
 SKYRAMP_COMPONENT(Level)

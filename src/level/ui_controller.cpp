@@ -6,6 +6,7 @@
 #include "frontend/mm_controller.hpp"
 #include "level/air_control.hpp"
 #include "level/game_manager_script.hpp"
+#include "level/level.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/anim/panel_animation.hpp"
 #include "platform/audio/audio_listener.hpp"
@@ -51,6 +52,7 @@ void UIController::describe(platform::Describe<UIController>& d) {
         .field("LevelCompleteP", &U::LevelCompleteP)
         .field("LevelFailedP", &U::LevelFailedP)
         .field("briefPanel", &U::briefPanel)
+        .field("briefText", &U::briefText)
         .field("levelStartPanel", &U::levelStartPanel)
         .field("MideBriefPanel", &U::MideBriefPanel)
         .field("loading", &U::loading)
@@ -195,6 +197,8 @@ platform::Sequence UIController::starting_Dravo() {
     if (AudioManager::Instance) AudioManager::Instance->PlayGamePlayMusic();
     setCheckAir();
     if (gm && gm->timerBar && gm->timerBar->activeInHierarchy()) gm->allowTimer = true;
+    // A panel due now holds the game (and the countdown) until its button brings the controls back.
+    if (openStartPanel()) show(InGameUI, false);
 }
 
 void UIController::fade() {
@@ -223,8 +227,33 @@ void UIController::CheckPointStart() {
 
 // ---- level start panels and the tutorial --------------------------------------------------------
 
+bool UIController::openStartPanel() {
+    const Level* layout = platform::findObjectOfType<Level>();
+    const auto place = progress::levelPlace(levelNo);
+    if (layout && place && !layout->brief.empty() && briefPanel &&
+        !platform::store().getInt(progress::briefSeenKey(place->place))) {
+        if (briefText) briefText->text = layout->brief;
+        briefLayout_ = place->place;
+        show(briefPanel, true);
+    } else if (tutorialDue() && levelStartPanel) {
+        show(levelStartPanel, true);
+    } else {
+        return false;
+    }
+    freeze_.take();
+    return true;
+}
+
+// Once per run of the app, and never again once a run has shown it.
+bool UIController::tutorialDue() const {
+    return tut && TutorialPanel && !platform::store().getInt(progress::kTutorialSeen);
+}
+
 void UIController::HintOk() {
     playClick();
+    // Read: the layout's levels in the other modes open without it.
+    if (briefLayout_ > 0) platform::store().setInt(progress::briefSeenKey(briefLayout_), 1);
+    briefLayout_ = 0;
     StartLevel();
     show(briefPanel, false);
 }
@@ -233,7 +262,7 @@ void UIController::StartLevel() {
     playClick();
     freeze_.release();
     show(InGameUI, true);
-    if (tut && TutorialPanel) startSequence(Tutorial());
+    if (tutorialDue()) startSequence(Tutorial());
     show(levelStartPanel, false);
 }
 
@@ -251,6 +280,7 @@ void UIController::StartLevelsub() {
 
 platform::Sequence UIController::Tutorial() {
     tut = false;
+    platform::store().setInt(progress::kTutorialSeen, 1);
     co_await platform::waitRealtime(0.5f);
     freeze_.take();
     show(TutorialPanel, true);

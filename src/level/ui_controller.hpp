@@ -1,12 +1,18 @@
 #pragma once
 // The level scene's panel controller. It reads the level to play, plays the intro that hands
-// the camera over to the player, runs the one-time control tutorial, pauses and resumes,
+// the camera over to the player, opens the start or brief panel where one is due (below), runs
+// the one-time control tutorial, pauses and resumes,
 // restarts, returns to the menu, goes on to the next level, and opens the complete and failed
 // panels, storing the progress and the reward on completion. It keeps the coin, drift and
 // level labels, places the in-game ads and logs the level's analytics events.
 //
 // Panels are scene objects; this component only shows and hides them (each animates itself
 // open when shown). Its own object carries the button-click sound.
+//
+// At the end of the intro, with the game held until its button is pressed: the brief panel, on
+// the player's first run of a layout that carries a brief (how the level is won), once per
+// layout; else the start panel, for a player who has not yet seen the control tutorial, which
+// its button starts. A returning player on a layout without a brief goes straight into play.
 #include <string>
 
 #include "platform/core/component.hpp"
@@ -32,6 +38,7 @@ public:
     platform::Ref<platform::GameObject> InGameUI;  // controls and labels, hidden under a panel
     platform::Ref<platform::GameObject> PausePanel, LevelCompleteP, LevelFailedP;
     platform::Ref<platform::GameObject> briefPanel, levelStartPanel, MideBriefPanel, loading;
+    platform::Ref<platform::Text> briefText;  // the brief panel's label: the layout's brief
     platform::Ref<platform::GameObject> TimerTick;  // optional; its volume follows pause
     platform::Ref<platform::GameObject> TutorialPanel, throttle, airbrakes, tilt;
     platform::Ref<platform::GameObject> fadePanel;  // found as "FadePanel" when unset
@@ -116,6 +123,9 @@ private:
     void setMainCameraListener(bool enabled);
     void setTimerTickVolume(float volume);
     void handCameraToPlayer();
+    // The intro's end: opens the brief or the start panel when one is due; false when neither.
+    bool openStartPanel();
+    [[nodiscard]] bool tutorialDue() const;
     void logProgress(const char* parameter);
     // The banner hide that start, resume, restart, next level and back to the menu do at once.
     static void hideBannerNow();
@@ -126,6 +136,7 @@ private:
     platform::PauseHold freeze_;
     bool reviving_ = false;  // the checkpoint restart has begun
     bool watching_ = false;  // the revive button was pressed and its video is being asked for
+    int briefLayout_ = 0;    // the layout whose brief is up, 0 when none
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
-// The names of every key the game keeps in the settings store, and the two families of keys
-// built at run time ("Level" + n, "Cars" + i). Defaults are the values read when a key is absent.
+// The names of every key the game keeps in the settings store, and the families of keys
+// built at run time ("Level" + n, "Cars" + i, "BriefSeen" + layout). Defaults are the values read
+// when a key is absent.
 #include <string>
 
 namespace progress {
@@ -24,6 +25,7 @@ inline constexpr const char* kDailyRewardDay = "DailyRewardDay";      // UTC day
 inline constexpr const char* kReminders = "Reminders";                // 1 on (default), 0 off
 inline constexpr const char* kReminderDueAt = "ReminderDueAt";        // UTC seconds of a reminder the game keeps, 0 none
 inline constexpr const char* kDailyRewardIndex = "DailyRewardIndex";  // the reward it gave, default -1
+inline constexpr const char* kTutorialSeen = "TutorialSeen";          // flag: the control tutorial ran
 
 inline constexpr int kCurrentLevelDefault = 1;
 inline constexpr int kLevelsUnlockedDefault = 1;
@@ -35,5 +37,7 @@ inline constexpr const char* kAvatarNameDefault = " ";
 [[nodiscard]] inline std::string levelKey(int level) { return "Level" + std::to_string(level); }
 // "Cars2": the bought flag of car 2.
 [[nodiscard]] inline std::string carKey(int car) { return "Cars" + std::to_string(car); }
+// "BriefSeen17": the brief of layout 17 was read (its levels in all three modes share it).
+[[nodiscard]] inline std::string briefSeenKey(int layout) { return "BriefSeen" + std::to_string(layout); }
 
 }  // namespace progress

@@ -49,8 +49,13 @@ TEST(HazardCourses, TheAutopilotDrivesTheObstacleCourseThroughAHardLandingToItsF
 
 TEST(HazardCourses, TheEnemyGivesChaseAndItsDeathInTheBarrelsWinsTheLevel) {
     skytest::TempDir dir;
-    const e2e::GameRun run = playCourse(dir, "enemy", R"(# the player waits where it landed
-wait 14
+    const e2e::GameRun run = playCourse(dir, "enemy", R"(# a new player's start panel, then the tutorial
+wait 10.5
+wait-real 1
+press Canvas/StartPanel/Ok
+wait-real 10
+# the player waits where it landed
+wait 3
 wait-real 8
 expect Canvas/LevelComplete active
 expect-store LevelsUnlocked 2
@@ -64,8 +69,12 @@ quit
 
 TEST(HazardCourses, TheAircraftIsBoardedFlownAndParkedOnTheRightRunway) {
     skytest::TempDir dir;
-    const e2e::GameRun run = playCourse(dir, "aircraft", R"(# drive up to the aircraft's door and stop in it
-wait 11
+    const e2e::GameRun run = playCourse(dir, "aircraft", R"(# a new player's start panel, then the tutorial
+wait 10.5
+wait-real 1
+press Canvas/StartPanel/Ok
+wait-real 10
+# drive up to the aircraft's door and stop in it
 axis throttle 0.6
 wait 3
 axis throttle 0

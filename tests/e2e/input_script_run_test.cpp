@@ -40,8 +40,14 @@ wait 4
 press Canvas/ModeSelection/Modes/Mode1
 wait 4
 press Canvas/LevelSelection/Level_Selection/Mode1/Level1
-wait 12
-# the intro has handed over: drive a little, then pause
+# the intro ends on a new player's start panel, which holds the game; then the tutorial
+wait 10
+wait-real 2.5
+expect Canvas/StartPanel active
+expect Canvas/InGame inactive
+press Canvas/StartPanel/Ok
+wait-real 10
+# the player has the car: drive a little, then pause
 expect Canvas/InGame active
 axis throttle 1
 wait 2

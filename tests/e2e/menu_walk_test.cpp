@@ -46,6 +46,13 @@ key Enter
 wait 4
 expect Canvas/LevelSelection/Level_Selection/Mode3 active
 key Enter
+# Enter presses the start panel's button, then the tutorial
+wait 10
+wait-real 2.5
+expect Canvas/StartPanel active
+key Enter
+wait-real 10
+expect Canvas/InGame active
 # no throttle: the countdown runs out (or the course ends the run first) and the failed panel
 # freezes the game, so the wait is in real time
 wait-real 110
@@ -89,7 +96,10 @@ tap-on Canvas/ModeSelection/Modes/Mode1
 wait 4
 expect Canvas/LevelSelection/Level_Selection/Mode1 active
 tap-on Canvas/LevelSelection/Level_Selection/Mode1/Level1
-wait 12
+wait 10
+wait-real 2.5
+tap-on Canvas/StartPanel/Ok
+wait-real 10
 expect Canvas/InGame active
 tap-on Canvas/InGame/PauseButton
 expect Canvas/PausePanel active

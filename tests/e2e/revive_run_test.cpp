@@ -20,8 +20,13 @@ e2e::GameRun reviveRun(const skytest::TempDir& data, const std::string& ads, con
     std::filesystem::copy_file(std::filesystem::path(SKYRAMP_TEST_FIXTURES) / "revive_course/layouts/01.json",
                                assets / "layouts/01.json", std::filesystem::copy_options::overwrite_existing);
     const auto file = data / "play.txt";
-    std::ofstream(file) << R"(# the intro hands over: straight on through the checkpoint into the barrel
-wait 11.5
+    std::ofstream(file) << R"(# a new player's start panel holds the game after the intro; its button, then the tutorial
+wait 10.5
+wait-real 1
+expect Canvas/StartPanel active
+press Canvas/StartPanel/Ok
+wait-real 10
+# straight on through the checkpoint into the barrel
 expect Canvas/InGame active
 axis throttle 1
 # knocked out; 2 s later the free restart at the checkpoint, straight on into the barrel again

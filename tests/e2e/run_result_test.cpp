@@ -48,7 +48,9 @@ TEST(RunResult, DescribesTheLevelRunWhenTheGameStops) {
 TEST(RunResult, ListsThePauseAds) {
     skytest::TempDir data;
     const auto script = data / "pause.txt";
-    std::ofstream(script) << "wait 12\npress Canvas/InGame/PauseButton\nwait-real 0.5\n"
+    // A new player: the start panel after the intro, then the tutorial.
+    std::ofstream(script) << "wait 10.5\nwait-real 1\npress Canvas/StartPanel/Ok\nwait-real 10\n"
+                             "press Canvas/InGame/PauseButton\nwait-real 0.5\n"
                              "expect AdsManager/HouseAds/Interstitial active\nquit\n";
     const e2e::GameRun run = e2e::runGame(data / "game", {"--level", "1", "--ads", "always", "--script", script.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -23,7 +23,12 @@ wait 4
 key Enter
 wait 4
 key Enter
-wait 12
+# a new player's start panel after the intro: Enter, then the tutorial
+wait 10
+wait-real 2.5
+expect Canvas/StartPanel active
+key Enter
+wait-real 10
 key-down Up
 # the complete panel freezes the game: the wait is in real time
 wait-real 40
@@ -96,7 +101,11 @@ wait 4
 tap-on Canvas/ModeSelection/Modes/Mode1
 wait 4
 tap-on Canvas/LevelSelection/Level_Selection/Mode1/Level1
-wait 12
+# a new player's start panel after the intro, then the tutorial
+wait 10
+wait-real 2.5
+tap-on Canvas/StartPanel/Ok
+wait-real 10
 hold 1183 597 40
 expect Canvas/LevelComplete active
 expect-store GetCoins 600

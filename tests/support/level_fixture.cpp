@@ -7,6 +7,8 @@
 #include "level/game_manager_script.hpp"
 #include "level/ui_controller.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/pause.hpp"
+#include "platform/ui/ui_system.hpp"
 #include "platform/store/settings_store.hpp"
 #include "progress/stored_keys.hpp"
 
@@ -28,7 +30,18 @@ void LevelFixture::load() {
     app_.step();  // the first frame of the scene's components
 }
 
-void LevelFixture::skipIntro() { app_.stepSeconds(kIntroSeconds + 0.1); }
+void LevelFixture::skipIntro() {
+    app_.stepSeconds(kIntroSeconds + 0.1);
+    for (const char* button : {"Canvas/StartPanel/Ok", "Canvas/BriefPanel/Ok"}) {
+        platform::GameObject* ok = app_.scene().findPath(button);
+        if (!ok || !ok->activeInHierarchy()) continue;
+        app_.stepSeconds(0.5);  // the panel animates in
+        const bool tutorial = game::UIController::tut;
+        ASSERT_EQ(platform::ui().press(button), "");
+        if (tutorial && !game::UIController::tut) app_.stepSeconds(0.6);  // it comes up, then holds the game
+        while (platform::paused()) app_.stepSeconds(0.5);
+    }
+}
 
 game::GameManagerScript& LevelFixture::gm() {
     auto* gm = app_.scene().findObjectOfType<game::GameManagerScript>();

@@ -26,7 +26,8 @@ public:
 
     // Loads the level scene (again) and runs its first frame; the frame after that runs starts.
     void load();
-    // Steps past the intro, so the player drives.
+    // Steps past the intro, so the player drives: a start or brief panel that comes up is
+    // answered with its button, and the control tutorial it starts is waited out.
     void skipIntro();
 
     [[nodiscard]] TestApp& app() { return app_; }

@@ -3,6 +3,7 @@ there the car stops at the aircraft, and the level is won by flying it over the 
 it on the runway (not the decoy beside it)."""
 TITLE = "Airfield"
 CLOCK_TIME = 67  # seconds on mode 3's countdown
+BRIEF = "Stop at the aircraft's door, fly it over the lake and park it on the runway your orders name."
 
 
 def build(c):

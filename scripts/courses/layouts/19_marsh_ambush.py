@@ -3,6 +3,7 @@ road and give chase; lead them off the bends into the water, or over the barrels
 is won before the finish."""
 TITLE = "Marsh Ambush"
 CLOCK_TIME = 33  # seconds on mode 3's countdown
+BRIEF = "Two enemy cars lie in wait. Lead them into the water or over the barrels, or outrun them to the finish."
 
 
 def build(c):
