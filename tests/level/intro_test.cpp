@@ -168,12 +168,13 @@ TEST(Intro, ACheckpointRestartHidesThePassedCheckpoint) {
 }
 
 // A new player's first level: the intro ends on the start panel, which holds the game until its
-// button (Enter, a pad's A or a tap); the button brings the controls and the control tutorial.
+// button (Enter, Space, a pad's A or a tap); the button brings the controls and the tutorial.
 // The tutorial is remembered: in a later run of the app the level goes straight into play.
 TEST(Intro, ANewPlayersFirstLevelOpensTheStartPanelAndItsButtonStartsTheTutorial) {
     using platform::InputEvent;
     const std::pair<InputEvent, InputEvent> presses[] = {
         {InputEvent::keyDown(platform::Key::Enter), InputEvent::keyUp(platform::Key::Enter)},
+        {InputEvent::keyDown(platform::Key::Space), InputEvent::keyUp(platform::Key::Space)},
         {InputEvent::controllerButtonDown(platform::ControllerButton::A), InputEvent::controllerButtonUp(platform::ControllerButton::A)}};
     for (const auto& [press, release] : presses) {
         Intro in;

@@ -26,7 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 using platform::GameObject;
 
-// The level scene at level 1 with `course` as its first layout, its intro played.
+// The level scene at level 1 with `course` as its first layout, its intro played, for a player
+// who has seen the tutorial before.
 class HazardCourse : public ::testing::Test {
 protected:
     void play(const std::string& course) {
@@ -34,6 +35,7 @@ protected:
         fs::copy_file(fs::path(SKYRAMP_TEST_FIXTURES) / "courses" / (course + ".json"), assets.path() / "layouts/01.json",
                       fs::copy_options::overwrite_existing);
         platform::store().setInt(progress::kCurrentLevel, 1);
+        platform::store().setInt(progress::kTutorialSeen, 1);  // no start panel: the player drives on
         ASSERT_EQ(skytest::loadSceneFile(app, "scenes/level.json", assets.path(), "level"), "");
         app.stepSeconds(skytest::kIntroSeconds);
         gm = platform::findObjectOfType<game::GameManagerScript>();

@@ -1,0 +1,27 @@
+#include "level/panel_keys.hpp"
+
+#include "level/ui_controller.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/type_registry.hpp"
+#include "platform/input/input.hpp"
+#include "platform/ui/ui_system.hpp"
+
+namespace game {
+
+void PanelKeys::describe(platform::Describe<PanelKeys>&) {}
+
+SKYRAMP_COMPONENT(PanelKeys)
+
+void PanelKeys::update() {
+    if (!platform::input().keyDown(platform::Key::Space)) return;
+    const UIController* ui = gameObject().getComponent<UIController>();
+    if (!ui) return;
+    for (const auto& panel : {ui->levelStartPanel, ui->briefPanel, ui->MideBriefPanel})
+        if (panel && panel->activeInHierarchy()) {
+            platform::ui().submit();  // the panel's button is its screen's default
+            return;
+        }
+}
+
+}  // namespace game
