@@ -1,6 +1,6 @@
 // The menu walked through the real binary as a player would, once with keys only and once with
-// taps only: every screen to a level, from the level back to the main menu, and out of the game
-// through the quit button and its prompt.
+// taps only: the settings' reminders switch, every screen to a level, from the level back to the
+// main menu, and out of the game through the quit button and its prompt.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -29,9 +29,25 @@ std::vector<std::string> valuesOf(const nlohmann::json& result, const std::strin
 
 TEST(MenuWalk, WithKeysOnlyIntoATimedLevelAndBackFromItsFailedPanel) {
     skytest::TempDir data;
-    const e2e::GameRun run = runScript(data, e2e::firstStartByKeys() + R"(# Enter presses each screen's default button
-wait 3
+    const e2e::GameRun run = runScript(data, e2e::firstStartByKeys() + R"(wait 3
 expect Canvas/MainMenu active
+# the settings, left of Play: from their close button down and round to the reminders switch
+key Left
+key Left
+key Enter
+wait-real 0.6
+key Down
+key Down
+key Left
+key Left
+key Up
+key Enter
+frames 2
+expect-store Reminders 0
+key Escape
+wait-real 0.6
+expect Canvas/Settings inactive
+# Enter presses each screen's default button
 key Enter
 wait 3
 expect Canvas/CarSelection active
@@ -86,6 +102,13 @@ TEST(MenuWalk, WithTapsOnlyIntoALevelAndBackFromItsPausePanel) {
     skytest::TempDir data;
     // Each tap lands where its button is drawn, through the pointer as a finger's would.
     const e2e::GameRun run = runScript(data, e2e::firstStartByTaps() + R"(wait 3
+tap-on Canvas/MainMenu/SettingsButton
+wait-real 0.6
+tap-on Canvas/Settings/Panel/Reminders
+expect-store Reminders 0
+tap-on Canvas/Settings/Panel/Close
+wait-real 0.6
+expect Canvas/Settings inactive
 tap-on Canvas/MainMenu/Play
 wait 3
 expect Canvas/CarSelection active
