@@ -62,32 +62,51 @@ void armHardStop(double seconds) {
 
 }  // namespace
 
-int runApp(const Options& options) {
+GameRun::GameRun(const Options& options) : options_(options) {
     platform::setLogLevel(options.logLevel);
     if (options.timeout) armHardStop(*options.timeout);
-    if (std::optional<int> code = runCommand(options)) return *code;
+    if (std::optional<int> code = runCommand(options)) {
+        ended_ = *code;
+        return;
+    }
+    driver_.emplace(options);
+    if (!driver_->error().empty()) {
+        std::fprintf(stderr, "skyramp: %s\n", driver_->error().c_str());
+        ended_ = 2;
+        return;
+    }
+    launch_ = launchGame(options, driver_->sceneLoadReport());
+    if (!launch_.engine) {
+        std::fprintf(stderr, "skyramp: %s\n", launch_.error.c_str());
+        ended_ = 2;
+        return;
+    }
+    driver_->start();
+}
 
-    RunDriver driver(options);
-    if (!driver.error().empty()) {
-        std::fprintf(stderr, "skyramp: %s\n", driver.error().c_str());
-        return 2;
-    }
-    const Launch launch = launchGame(options, driver.sceneLoadReport());
-    if (!launch.engine) {
-        std::fprintf(stderr, "skyramp: %s\n", launch.error.c_str());
-        return 2;
-    }
-    int exitCode = driver.run(*launch.engine, launch.manualClock);
-    RunResult result = collectRunResult();  // while the scene still stands
-    if (const Autopilot* autopilot = driver.autopilot()) {
-        result.autopilot = autopilot->report();
-        result.clockLowest = autopilot->clockLowest();
+std::optional<int> GameRun::frame() {
+    if (ended_) return ended_;
+    if (const std::optional<int> status = driver_->frame(*launch_.engine, launch_.manualClock)) ended_ = finish(*status);
+    return ended_;
+}
+
+int GameRun::finish(int exitCode) {
+    result_ = collectRunResult();  // while the scene still stands
+    if (const Autopilot* autopilot = driver_->autopilot()) {
+        result_.autopilot = autopilot->report();
+        result_.clockLowest = autopilot->clockLowest();
     }
     // Progress that did not reach the disk fails a headless run: automation must know.
-    if (!saveProgress(*launch.engine, result) && options.headless && exitCode == 0) exitCode = 2;
-    if (!reportResult(options, result) && exitCode == 0) exitCode = 2;
-    if (!driver.writeFrameStats() && exitCode == 0) exitCode = 2;
+    if (!saveProgress(*launch_.engine, result_) && options_.headless && exitCode == 0) exitCode = 2;
+    if (!reportResult(options_, result_) && exitCode == 0) exitCode = 2;
+    if (!driver_->writeFrameStats() && exitCode == 0) exitCode = 2;
     return exitCode;
+}
+
+int runApp(const Options& options) {
+    GameRun run(options);
+    for (;;)
+        if (const std::optional<int> code = run.frame()) return *code;
 }
 
 }  // namespace app

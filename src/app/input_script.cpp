@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/core/engine.hpp"
+#include "platform/core/number_text.hpp"
 #include "platform/driving/driving_controls.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/screen.hpp"
@@ -21,11 +22,7 @@
 namespace app {
 namespace {
 
-bool toNumber(const std::string& s, double& out) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && p == end && std::isfinite(out);
-}
+bool toNumber(const std::string& s, double& out) { return platform::parseNumber(s, out) && std::isfinite(out); }
 
 bool toInt(const std::string& s, long long& out) {
     const char* end = s.data() + s.size();

@@ -7,16 +7,13 @@
 #include <map>
 #include <system_error>
 
+#include "platform/core/number_text.hpp"
 #include "platform/data/assets_folder.hpp"
 
 namespace app {
 namespace {
 
-bool parseDouble(const std::string& s, double& out) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && p == end && std::isfinite(out);
-}
+bool parseDouble(const std::string& s, double& out) { return platform::parseNumber(s, out) && std::isfinite(out); }
 
 bool parseInt(const std::string& s, long long& out) {
     const char* end = s.data() + s.size();

@@ -30,31 +30,43 @@ RunDriver::RunDriver(const Options& options) : options_(options), screenshots_(o
 platform::SceneLoadReport RunDriver::sceneLoadReport() { return watch_ ? watch_->report() : nullptr; }
 
 int RunDriver::run(platform::Engine& engine, platform::ManualClock* manualClock) {
+    start();
+    for (;;)
+        if (const std::optional<int> status = frame(engine, manualClock)) return *status;
+}
+
+void RunDriver::start() {
     if (options_.autopilot) autopilot_.emplace(options_.autopilotLevels, options_.car.value_or(0));
+    nextFrame_ = std::chrono::steady_clock::now();
+}
+
+std::optional<int> RunDriver::frame(platform::Engine& engine, platform::ManualClock* manualClock) {
     using Clock = std::chrono::steady_clock;
     constexpr auto kHeadlessFrame = std::chrono::microseconds(16667);
-    auto nextFrame = Clock::now();
-    while (!engine.quitRequested()) {
-        if (manualClock) manualClock->advance(*options_.fixedDt);
-        if (!beforeFrame(engine)) return 1;
-        if (frameStats_) frameStats_->frameStarted();
-        engine.frame();
-        if (frameStats_) frameStats_->frameEnded(engine.scenes().loadedCount());
-        if (!manualClock && options_.headless) {
-            // Without a window there is no vsync to pace us: keep real-time runs near 60 fps.
-            nextFrame += kHeadlessFrame;
-            std::this_thread::sleep_until(nextFrame);
-        }
-        if (auto* renderer = engine.module<platform::Renderer>(); renderer && renderer->failedScreenshots() > 0) {
-            std::fprintf(stderr, "skyramp: stopped: a screenshot could not be written\n");
-            return 2;
-        }
-        if (options_.timeout && Clock::now() - started_ >= std::chrono::duration<double>(*options_.timeout)) {
-            std::fprintf(stderr, "skyramp: stopped by --timeout after %g s of wall-clock time\n", *options_.timeout);
-            return 3;
-        }
-        if (stopRuleHolds(engine)) break;
+    if (engine.quitRequested()) return finalStatus();
+    if (manualClock) manualClock->advance(*options_.fixedDt);
+    if (!beforeFrame(engine)) return 1;
+    if (frameStats_) frameStats_->frameStarted();
+    engine.frame();
+    if (frameStats_) frameStats_->frameEnded(engine.scenes().loadedCount());
+    if (!manualClock && options_.headless) {
+        // Without a window there is no vsync to pace us: keep real-time runs near 60 fps.
+        nextFrame_ += kHeadlessFrame;
+        std::this_thread::sleep_until(nextFrame_);
     }
+    if (auto* renderer = engine.module<platform::Renderer>(); renderer && renderer->failedScreenshots() > 0) {
+        std::fprintf(stderr, "skyramp: stopped: a screenshot could not be written\n");
+        return 2;
+    }
+    if (options_.timeout && Clock::now() - started_ >= std::chrono::duration<double>(*options_.timeout)) {
+        std::fprintf(stderr, "skyramp: stopped by --timeout after %g s of wall-clock time\n", *options_.timeout);
+        return 3;
+    }
+    if (stopRuleHolds(engine)) return finalStatus();
+    return std::nullopt;
+}
+
+int RunDriver::finalStatus() const {
     // An autopilot run fails unless every level it set out to play ended on the complete panel.
     return autopilot_ && !autopilot_->succeeded() ? 1 : 0;
 }

@@ -36,6 +36,10 @@ public:
     // failed, 2 when a screenshot could not be written, 3 when
     // --timeout ran out.
     int run(platform::Engine& engine, platform::ManualClock* manualClock);
+    // The same a frame at a time, for a host that owns the loop (a browser's animation frames):
+    // start() once, then frame() until it gives the exit code.
+    void start();
+    [[nodiscard]] std::optional<int> frame(platform::Engine& engine, platform::ManualClock* manualClock);
 
     [[nodiscard]] const Autopilot* autopilot() const { return autopilot_ ? &*autopilot_ : nullptr; }
     // Writes --frame-stats; false when it could not (said on stderr). True without the option.
@@ -45,6 +49,7 @@ private:
     // False when the script failed (its error printed).
     bool beforeFrame(platform::Engine& engine);
     [[nodiscard]] bool stopRuleHolds(platform::Engine& engine) const;
+    [[nodiscard]] int finalStatus() const;
 
     const Options& options_;
     std::string error_;
@@ -53,6 +58,7 @@ private:
     std::optional<SceneWatch> watch_;
     std::optional<FrameStats> frameStats_;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point nextFrame_;  // a paced headless run's next frame
     std::vector<TimedScreenshot> screenshots_;  // in time order
     size_t nextScreenshot_ = 0;
 };

@@ -1,11 +1,11 @@
 #include "platform/anim/animator_transition.hpp"
 
 #include <cctype>
-#include <charconv>
 
 #include "platform/anim/animator.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/number_text.hpp"
 
 namespace platform {
 
@@ -53,8 +53,7 @@ void AnimatorTransition::parse() {
             const std::string name = trim(std::string_view(text).substr(0, op));
             const std::string number = trim(std::string_view(text).substr(op + 1));
             float value = 0;
-            const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-            if (isName(name) && ec == std::errc() && end == number.data() + number.size())
+            if (isName(name) && platform::parseNumber(number, value))
                 c = {text[op] == '>' ? Condition::Kind::Greater : Condition::Kind::Less, name, value};
         }
         if (c.kind == Condition::Kind::Invalid)

@@ -80,10 +80,15 @@ const std::vector<std::string>& clipNames() {
 }
 
 void synthesiseAllClips() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // The browser build has no threads: one after the other.
+    for (const auto& c : library()) (void)c->samples();
+#else
     // One thread a clip: start-up waits only for the longest (a tune).
     std::vector<std::future<void>> jobs;
     for (const auto& c : library()) jobs.push_back(std::async(std::launch::async, [&c] { (void)c->samples(); }));
     for (auto& j : jobs) j.get();
+#endif
 }
 
 }  // namespace platform

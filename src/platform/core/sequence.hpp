@@ -9,7 +9,19 @@
 //   startSequence(Blink());
 //
 // A sequence belongs to the component that started it and dies with it (see Component).
+#if __has_include(<coroutine>)
 #include <coroutine>
+#else
+// The browser build's standard library keeps the coroutine types in std::experimental; its
+// compiler finds them from std as well.
+#include <experimental/coroutine>
+namespace std {
+using std::experimental::coroutine_handle;
+using std::experimental::coroutine_traits;
+using std::experimental::noop_coroutine;
+using std::experimental::suspend_always;
+}  // namespace std
+#endif
 #include <string>
 #include <utility>
 

@@ -1,6 +1,8 @@
 #include "platform/services/reminders.hpp"
 
+#ifndef __EMSCRIPTEN__
 #include <systemd/sd-bus.h>
+#endif
 #include <unistd.h>
 
 #include <cstdlib>
@@ -17,6 +19,7 @@ namespace platform {
 
 SKYRAMP_MODULE(Reminders)
 
+#ifndef __EMSCRIPTEN__
 void Reminders::BusDeleter::operator()(sd_bus* bus) const { sd_bus_flush_close_unref(bus); }
 
 namespace {
@@ -66,18 +69,6 @@ std::filesystem::path thisProgram() {
 }
 
 }  // namespace
-
-std::string systemdQuoted(const std::string& argument) {
-    std::string out = "\"";
-    for (const char c : argument) {
-        if (c == '"' || c == '\\') out += '\\';
-        if (c == '%') out += '%';  // a specifier otherwise
-        if (c == '$') out += '$';  // a variable otherwise
-        if (c == '\n' || c == '\r') continue;
-        out += c;
-    }
-    return out + "\"";
-}
 
 Reminders::Reminders(Engine& engine)
     : program_(thisProgram()),
@@ -160,6 +151,40 @@ void Reminders::closeShown() {
             sd_bus_call_method(bus.get(), "org.freedesktop.Notifications", "/org/freedesktop/Notifications",
                                "org.freedesktop.Notifications", "CloseNotification", nullptr, nullptr, "u", id);
     shown_.clear();
+}
+
+#else
+// A page in a browser has no session bus and no user manager: nothing is shown or scheduled,
+// and the game keeps its reminder itself (schedule() says so, as on a desktop without a bus).
+
+void Reminders::BusDeleter::operator()(sd_bus*) const {}
+
+Reminders::Reminders(Engine& engine) : headless_(engine.config().headless) {}
+
+Reminders::Bus Reminders::bus() const { return nullptr; }
+
+Reminders::Outcome Reminders::schedule(const Reminder&) { return Outcome::NoBus; }
+
+void Reminders::cancel() {}
+
+std::uint32_t showDesktopNotification(const std::string&, const std::string&, const std::string&) { return 0; }
+
+bool Reminders::notify(const std::string&, const std::string&) { return false; }
+
+void Reminders::closeShown() { shown_.clear(); }
+
+#endif
+
+std::string systemdQuoted(const std::string& argument) {
+    std::string out = "\"";
+    for (const char c : argument) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (c == '%') out += '%';  // a specifier otherwise
+        if (c == '$') out += '$';  // a variable otherwise
+        if (c == '\n' || c == '\r') continue;
+        out += c;
+    }
+    return out + "\"";
 }
 
 Reminders& reminders() { return *engine().module<Reminders>(); }

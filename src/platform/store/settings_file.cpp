@@ -239,6 +239,14 @@ constexpr auto kLockPatience = std::chrono::milliseconds(1000);
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// A browser's file system has no shared memory for the log's index: in exclusive locking mode
+// SQLite keeps the index in the heap instead. Only the page's one connection opens the file.
+constexpr const char* kJournalPragmas = "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL";
+#else
+constexpr const char* kJournalPragmas = "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL";
+#endif
+
 void SettingsFile::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close(db); }
 void SettingsFile::FinalizeStatement::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
@@ -265,7 +273,7 @@ SettingsFile::Attempt SettingsFile::attach(const fs::path& path, const WriteAhea
     // safe from a kill, not from a power cut.) The store checkpoints the log into the main file
     // itself, at scene changes and at exit, so that a frame's writes cost one sync; SQLite's
     // own checkpoint every 1000 pages stays as a backstop.
-    rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(db, kJournalPragmas, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK && in.fresh) rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return failed();
 

@@ -83,7 +83,10 @@ void SettingsStore::write(std::string_view key, Value value) {
 
 void SettingsStore::save() {
     commit();
-    if (file_ && unsaved_.empty()) file_->checkpoint();
+    if (file_ && unsaved_.empty()) {
+        file_->checkpoint();
+        ++fileChanges_;
+    }
 }
 
 // A disk that refused a commit is asked again only when there is something new to write.
@@ -99,6 +102,7 @@ void SettingsStore::commit() {
     const std::string error = file_->write(values_, unsaved_);
     if (error.empty()) {
         unsaved_.clear();
+        ++fileChanges_;
         return;
     }
     whyUnsaved_ = "cannot save to it (" + error + ")";

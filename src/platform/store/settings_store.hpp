@@ -66,6 +66,9 @@ public:
     // True when every write of this run is on disk (always, without a file); else why not.
     [[nodiscard]] bool allSaved() const { return unsaved_.empty(); }
     [[nodiscard]] const std::string& whyUnsaved() const { return whyUnsaved_; }
+    // Counts the commits and checkpoints that changed the files: a host that keeps a copy of
+    // the data folder elsewhere (a browser's persistent storage) copies it when this moves.
+    [[nodiscard]] std::uint64_t fileChanges() const { return fileChanges_; }
     // What was wrong with the file when it was read ("" when it was whole); ReadOnly only.
     [[nodiscard]] const std::string& damage() const { return damage_; }
 
@@ -90,6 +93,7 @@ private:
     Values values_;
     std::set<std::string, std::less<>> unsaved_;  // keys written to a file that has not taken them yet
     bool written_ = false;                         // a write since the last commit was tried
+    std::uint64_t fileChanges_ = 0;
     bool warned_ = false;                          // one warning per run about a failing disk
     std::string damage_;
     std::string whyUnsaved_;  // why writes do not reach the file

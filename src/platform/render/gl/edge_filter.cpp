@@ -1,11 +1,11 @@
 #include "platform/render/gl/edge_filter.hpp"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.hpp"
 
 namespace platform::gl {
 namespace {
 
-const char* kVertex = R"(#version 330 core
+const char* kVertex = R"(
 void main() {
     // One triangle that covers the screen.
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
@@ -13,7 +13,7 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 330 core
+const char* kFragment = R"(
 uniform sampler2D uPicture;
 uniform vec2 uTexel;
 out vec4 fragColor;

@@ -1,6 +1,6 @@
 #include "platform/render/gl/gl_renderer.hpp"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.hpp"
 
 #include <algorithm>
 #include <stdexcept>

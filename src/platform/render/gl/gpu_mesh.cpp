@@ -1,6 +1,6 @@
 #include "platform/render/gl/gpu_mesh.hpp"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.hpp"
 
 #include <cstddef>
 

@@ -1,6 +1,6 @@
 #include "platform/render/gl/mesh_pass.hpp"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.hpp"
 
 #include "platform/render/gl/mesh_cache.hpp"
 #include "platform/render/gl/shadow_map.hpp"
@@ -9,7 +9,7 @@
 namespace platform::gl {
 namespace {
 
-const char* kLitVertex = R"(#version 330 core
+const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
@@ -48,7 +48,7 @@ void main() {
 }
 )";
 
-const char* kLitFragment = R"(#version 330 core
+const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUV;
@@ -83,6 +83,10 @@ vec3 shoulder(vec3 c) {
 float sunShadow(float ndl) {
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     if (p.z > 1.0) return 1.0;
+#ifdef GL_ES
+    // No border colour here: outside the map is lit.
+    if (any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0)))) return 1.0;
+#endif
     float bias = mix(0.003, 0.0008, ndl);
     // Four filtered taps half a texel apart: a soft 3x3-texel edge for the price of four.
     float sum = 0.0;
@@ -129,14 +133,14 @@ void main() {
 }
 )";
 
-const char* kDepthVertex = R"(#version 330 core
+const char* kDepthVertex = R"(
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
 uniform mat4 uShadowViewProjection;
 void main() { gl_Position = uShadowViewProjection * uModel * vec4(aPosition, 1.0); }
 )";
 
-const char* kDepthFragment = R"(#version 330 core
+const char* kDepthFragment = R"(
 void main() {}
 )";
 

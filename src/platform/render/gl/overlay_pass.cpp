@@ -1,6 +1,6 @@
 #include "platform/render/gl/overlay_pass.hpp"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.hpp"
 
 #include <cstddef>
 
@@ -9,7 +9,7 @@
 namespace platform::gl {
 namespace {
 
-const char* kOverlayVertex = R"(#version 330 core
+const char* kOverlayVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;

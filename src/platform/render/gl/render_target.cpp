@@ -1,9 +1,10 @@
 #include "platform/render/gl/render_target.hpp"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.hpp"
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace platform::gl {
 

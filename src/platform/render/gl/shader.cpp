@@ -1,6 +1,6 @@
 #include "platform/render/gl/shader.hpp"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.hpp"
 
 #include <glm/gtc/type_ptr.hpp>
 #include <algorithm>
@@ -8,11 +8,24 @@
 #include <vector>
 
 namespace platform::gl {
+
+#ifdef __EMSCRIPTEN__
+const char* const kShaderPreamble =
+    "#version 300 es\n"
+    "precision highp float;\n"
+    "precision highp int;\n"
+    "precision highp sampler2D;\n"
+    "precision highp sampler2DShadow;\n";
+#else
+const char* const kShaderPreamble = "#version 330 core\n";
+#endif
+
 namespace {
 
 GLuint compile(const std::string& name, GLenum stage, const char* source) {
     const GLuint s = glCreateShader(stage);
-    glShaderSource(s, 1, &source, nullptr);
+    const char* parts[] = {kShaderPreamble, source};
+    glShaderSource(s, 2, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);

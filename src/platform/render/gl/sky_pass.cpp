@@ -1,13 +1,13 @@
 #include "platform/render/gl/sky_pass.hpp"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.hpp"
 
 #include <cmath>
 
 namespace platform::gl {
 namespace {
 
-const char* kSkyVertex = R"(#version 330 core
+const char* kSkyVertex = R"(
 out vec2 vNdc;
 void main() {
     // One triangle that covers the screen, on the far plane.
@@ -17,7 +17,7 @@ void main() {
 }
 )";
 
-const char* kSkyFragment = R"(#version 330 core
+const char* kSkyFragment = R"(
 in vec2 vNdc;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uEye;

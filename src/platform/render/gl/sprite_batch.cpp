@@ -1,6 +1,6 @@
 #include "platform/render/gl/sprite_batch.hpp"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.hpp"
 
 #include <cmath>
 #include <cstddef>
@@ -11,7 +11,7 @@
 namespace platform::gl {
 namespace {
 
-const char* kSpriteVertex = R"(#version 330 core
+const char* kSpriteVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;

@@ -1,6 +1,6 @@
 #include "platform/render/gl/texture.hpp"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.hpp"
 
 namespace platform::gl {
 

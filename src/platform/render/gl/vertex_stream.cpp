@@ -1,10 +1,10 @@
 #include "platform/render/gl/vertex_stream.hpp"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.hpp"
 
 namespace platform::gl {
 
-const char* const kTintedTextureFragment = R"(#version 330 core
+const char* const kTintedTextureFragment = R"(
 in vec2 vUV;
 in vec4 vColor;
 uniform sampler2D uTexture;
