@@ -90,12 +90,15 @@ void Autopilot::beforeFrame() {
             press(pathOf(watch->gameObject()));
         return;
     }
-    // A start or brief panel waits for its "Ok".
+    // A start or brief panel waits for its "Ok", pressed once the panel has come in.
+    const double now = platform::time().realtimeSinceStartup;
     for (const auto& panel : {level->levelStartPanel, level->briefPanel, level->MideBriefPanel})
         if (shown(panel)) {
-            if (mayPress) pressButton(*panel, "Ok");
+            if (briefSeen_ < 0) briefSeen_ = now;
+            if (mayPress && now - briefSeen_ >= kPressGap) pressButton(*panel, "Ok");
             return;
         }
+    briefSeen_ = -1;
     // The intro hands over by showing the in-game controls; the tutorial and pauses freeze time.
     if (!driver_ && shown(level->InGameUI)) {
         controls_ = platform::findObjectOfType<platform::DrivingControls>();

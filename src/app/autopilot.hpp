@@ -83,6 +83,7 @@ private:
     platform::Ref<game::GameManagerScript> gm_;  // the level's run controller, for its countdown
     std::optional<float> clockLowest_;
     double panelSeen_ = -1;                    // real time the end panel came up
+    double briefSeen_ = -1;                    // real time a start or brief panel came up
     double pressedAt_ = -1;                    // real time of the last button pressed
     bool leaving_ = false;                     // "Next" pressed: the next level is loading
     float bestProgress_ = 0;                   // metres along the line
