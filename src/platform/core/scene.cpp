@@ -357,7 +357,7 @@ void forEachRun(std::vector<T*>& items, Key key, F&& f) {
     });
     for (auto from = items.begin(); from != items.end();) {
         const auto to = std::find_if(from, items.end(), [&](const T* t) { return key(t) != key(*from); });
-        f(key(*from), std::span<T* const>(from, to));
+        f(key(*from), std::span<T* const>(std::to_address(from), size_t(to - from)));
         from = to;
     }
 }

@@ -202,6 +202,9 @@ void MeshPass::setFrameUniforms(const FrameData& frame, const ShadowMap& map) {
         lit_.set("uPointColors", colors, n);
     }
     map.bind(1);
+    // Unit 0 active again: a texture made during the pass binds itself there as it is made, and
+    // on unit 1 it would take the shadow map's place (WebGL refuses such draws outright).
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void MeshPass::drawItems(const std::vector<DrawItem>& items, MeshCache& meshes, TextureCache& textures) {
