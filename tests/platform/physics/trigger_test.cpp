@@ -113,3 +113,22 @@ TEST(Trigger, TriggerChildOfABodyRidesWithItAndReportsToTheBodyObject) {
     app.step(20, kStep);
     EXPECT_EQ(carLog.count("exit Post"), 1);
 }
+
+// A trigger turning where it stands (a spinning pickup) reaches with its corners what its faces
+// do not: a still ball just off one face is met each time a corner sweeps past, four times a turn.
+TEST(Trigger, ASpinningTriggerMeetsWhatItsCornersReach) {
+    skytest::TestApp app;
+    GameObject& volume = skytest::addTrigger(app.scene(), "Volume", {0, 0, 0}, {2, 2, 2});
+    GameObject& ball = addBall(app.scene(), {1.4f, 0, 0});
+    ball.getComponent<Rigidbody>()->setVelocity({0, 0, 0});
+    auto& ballLog = ball.addComponent<CallbackLog>();
+    app.step(5, kStep);
+    EXPECT_EQ(ballLog.count("enter Volume"), 0) << "0.15 m off the face";
+    for (int i = 1; i <= 120; ++i) {
+        volume.transform().setRotation(platform::quatFromEuler({0, 3.0f * float(i), 0}));
+        app.step(1, kStep);
+    }
+    EXPECT_EQ(ballLog.count("enter Volume"), 4);
+    EXPECT_EQ(ballLog.count("exit Volume"), 4);
+    EXPECT_NEAR(ball.transform().position().x, 1.4f, 1e-4f) << "a trigger does not push";
+}
