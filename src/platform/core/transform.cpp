@@ -41,9 +41,14 @@ void Transform::setPositionAndRotation(const Vec3& p, const Quat& q) {
 }
 
 Mat4 Transform::localToWorld() const {
-    Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                 glm::scale(Mat4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorld() * local : local;
+    // Every change of a pose or a parent on the way up bumps a stamp there (moved()).
+    const std::uint64_t stamp = worldPoseStamp();
+    if (stamp == worldStamp_) return world_;
+    const Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                       glm::scale(Mat4(1.0f), localScale_);
+    world_ = parent_ ? parent_->localToWorld() * local : local;
+    worldStamp_ = stamp;
+    return world_;
 }
 
 Vec3 Transform::transformPoint(const Vec3& p) const { return Vec3(localToWorld() * Vec4(p, 1.0f)); }

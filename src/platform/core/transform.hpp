@@ -84,6 +84,10 @@ private:
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
+    // localToWorld as of the world pose stamp it was made at: positions, colliders and the
+    // renderer ask for it many times a step, and most of the scene never moves.
+    mutable Mat4 world_{1.0f};
+    mutable std::uint64_t worldStamp_ = std::uint64_t(-1);
 };
 
 }  // namespace platform
