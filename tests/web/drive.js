@@ -90,7 +90,7 @@ async function tap(cdp, point) {
   page.on('pageerror', (e) => console.error('page error: ' + e.message));
 
   // 1. The autopilot plays level 1.
-  await page.goto(url + '?level=1&autopilot=1');
+  await page.goto(url + '?level=1&autopilot=1&msaa=0');
   const run = await outcomeOf(page, 240000);
   if (run.outcome !== 'complete') fail(`the autopilot's run ended "${run.outcome}": ${run.summary}\n${run.log}`);
   await page.waitForFunction(() => document.body.dataset.storage === 'saved', null, { timeout: 20000 })
@@ -107,7 +107,7 @@ async function tap(cdp, point) {
   console.log('after a reload: level 2 open, ' + (dump.log.match(/^GetCoins = .*$/m) || ['no coins'])[0]);
 
   // 3. Driving by touch.
-  await page.goto(url + '?level=1');
+  await page.goto(url + '?level=1&msaa=0');
   await page.waitForFunction(() => document.body.dataset.firstFrameMs, null, { timeout: 60000 });
   const cdp = await context.newCDPSession(page);
   await page.waitForTimeout(9000);  // the level's intro, then its start panel
