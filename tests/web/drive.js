@@ -7,6 +7,8 @@
 //    pedal drives the car (the picture moves, which it
 //    does not while nothing is held), a screenshot of the driving view that is not blank, and a
 //    tap on the pause button stops the game behind its panel.
+// 4. Turned to landscape, the canvas follows the screen; a browser without IndexedDB starts the
+//    game and says across the top that the progress cannot be kept.
 // Prints what it measured; exits 1 with the reason at the first check that fails.
 'use strict';
 const path = require('path');
@@ -136,5 +138,22 @@ async function tap(cdp, point) {
   const panel = await changedShare(page, beforePause, paused);
   console.log(`pause button tapped: ${(panel * 100).toFixed(1)} % of the picture changed (${path.join(outDir, 'paused.png')})`);
   if (!(panel > 0.15)) fail('tapping the pause button showed no pause panel');
+
+  // 4. The screen turned, and a browser that cannot keep anything.
+  await page.setViewportSize({ width: kViewport.height, height: kViewport.width });
+  await page.waitForTimeout(1500);
+  const canvas = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+  if (canvas[0] !== kViewport.height || canvas[1] !== kViewport.width) fail(`turned to landscape, the canvas is ${canvas.join(' x ')}`);
+  const forgetful = await browser.newContext({ viewport: kViewport, hasTouch: true, isMobile: true });
+  const noStorage = await forgetful.newPage();
+  await noStorage.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
+  await noStorage.goto(url + '?msaa=0');
+  await noStorage.waitForFunction(() => document.body.dataset.firstFrameMs, null, { timeout: 60000 });
+  const banner = await noStorage.evaluate(() => {
+    const b = document.getElementById('storage');
+    return b.hidden ? '' : b.textContent;
+  });
+  if (!banner.startsWith('Progress cannot be kept in this browser')) fail('without IndexedDB the page says nothing: "' + banner + '"');
+  console.log('landscape: canvas ' + canvas.join(' x ') + '; without IndexedDB: "' + banner + '"');
   await browser.close();
 })().catch((e) => fail(e.stack || String(e)));
