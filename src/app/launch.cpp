@@ -73,6 +73,7 @@ Launch launchGame(const Options& options, platform::SceneLoadReport report) {
         return launch;
     }
     if (options.msaa) renderer->setMultisampling(*options.msaa);
+    if (options.renderScale) renderer->setRenderScale(float(*options.renderScale));
     engine->module<platform::HouseAds>()->configure(std::move(ads));
     platform::addSceneFiles(engine->scenes(), config.assetsDir, std::move(report),
                             {{"layout", &game::LevelManager::storedLayout}});

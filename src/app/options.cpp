@@ -57,6 +57,12 @@ const std::map<std::string, Flag>& flags() {
              o.msaa = int(n);
              return std::string();
          }}},
+        {"--render-scale", {"F", "on a software renderer, draw the world at F of each side and enlarge it (0.25 to 1, default 0.67; the UI stays sharp)", [](Options& o, const std::string& v) {
+             double d;
+             if (!parseDouble(v, d) || !(d >= 0.25 && d <= 1)) return std::string("expects a share from 0.25 to 1");
+             o.renderScale = d;
+             return std::string();
+         }}},
         {"--fullscreen", {nullptr, "start full screen (F11 or Alt+Enter switches)", [](Options& o, const std::string&) { o.fullscreen = true; return std::string(); }}},
         {"--seconds", {"S", "stop after S seconds of game time", [](Options& o, const std::string& v) {
              double d;

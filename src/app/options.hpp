@@ -28,6 +28,7 @@ struct Options {
     int height = 720;
     bool fullscreen = false;
     std::optional<int> msaa;            // samples a pixel; unset: the renderer's default
+    std::optional<double> renderScale;  // share of each side a software renderer draws the world at
     std::optional<double> seconds;      // stop after this much game time
     std::optional<long long> frames;    // stop after this many frames
     std::optional<double> fixedDt;      // every frame advances the clock by exactly this

@@ -30,6 +30,7 @@ TEST(Options, WindowSizeFullScreenAndSmoothing) {
     EXPECT_EQ(r.options.height, 480);
     EXPECT_TRUE(r.options.fullscreen);
     EXPECT_EQ(r.options.msaa, 0);
+    EXPECT_EQ(app::parseOptions({"--render-scale", "0.5"}).options.renderScale, 0.5);
 }
 
 TEST(Options, BadInputNamesTheOption) {
@@ -49,6 +50,8 @@ TEST(Options, BadInputNamesTheOption) {
         {{"--height", "99999"}, "--height"},
         {{"--width", "wide"}, "--width"},
         {{"--msaa", "3"}, "--msaa"},
+        {{"--render-scale", "0.1"}, "--render-scale"},
+        {{"--render-scale", "nan"}, "--render-scale"},
         // Steps too small to be steps, and numbers that are no numbers.
         {{"--fixed-dt", "1e-310"}, "--fixed-dt"},
         {{"--fixed-dt", "0.00001"}, "--fixed-dt"},

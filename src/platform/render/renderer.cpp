@@ -35,6 +35,7 @@ Renderer::Renderer(Engine& engine) : engine_(engine) {
     // Multisampling multiplies the fragments a software renderer shades: off there by default
     // (--msaa still sets it); a graphics card keeps four samples.
     if (gl_->software()) setMultisampling(0);
+    gl_->setRenderScale(renderScale_);
 }
 
 Renderer::~Renderer() = default;
@@ -86,6 +87,16 @@ void Renderer::setMultisampling(int samples) {
     }
     multisampling_ = samples;
     if (gl_) gl_->setMultisampling(multisampling());
+}
+
+void Renderer::setRenderScale(float scale) {
+    if (!(scale >= kMinRenderScale && scale <= 1)) {
+        logWarning("renderer: render scale " + std::to_string(scale) + " refused (" +
+                   std::to_string(kMinRenderScale) + " to 1)");
+        return;
+    }
+    renderScale_ = scale;
+    if (gl_) gl_->setRenderScale(scale);
 }
 
 void Renderer::setLowQuality(bool low) {

@@ -51,6 +51,13 @@ public:
     [[nodiscard]] bool lowQuality() const { return lowQuality_; }
     [[nodiscard]] int shadowTexels() const { return lowQuality_ ? kLowShadowTexels : kShadowTexels; }
 
+    // A software renderer shades every pixel on the processor: it draws the world at this share
+    // of each side and enlarges it to the screen (the UI stays at the screen's size). A graphics
+    // card always draws at the screen's size.
+    static constexpr float kSoftwareRenderScale = 0.67f, kMinRenderScale = 0.25f;
+    void setRenderScale(float scale);
+    [[nodiscard]] float renderScale() const { return renderScale_; }
+
     [[nodiscard]] long long framesDrawn() const { return framesDrawn_; }
     [[nodiscard]] int drawCalls() const;
 
@@ -70,6 +77,7 @@ private:
     bool headlessFullscreen_ = false;
     int multisampling_ = 4;
     bool lowQuality_ = false;
+    float renderScale_ = kSoftwareRenderScale;
     long long framesDrawn_ = 0;
 };
 

@@ -1,6 +1,6 @@
 // What the picture shows for each look feature, read back from offscreen screenshots: the scene
 // sky, point lights and their switch, scrolling texture offsets, glass, sun shadows, the UI
-// overlay with its textures, and the camera's culling mask.
+// overlay with its textures, a world drawn smaller than the screen, and the camera's culling mask.
 #include <gtest/gtest.h>
 
 #include "offscreen.hpp"
@@ -93,11 +93,17 @@ TEST_F(Picture, ATextureOffsetScrollsTheTexture) {
         lookDown(s);
         floor = &place(s, "plane", "checker", {0.5f, 0, 0.5f}, {40, 1, 40});
     });
-    const Pixel before = centre();
+    // A corner of four squares sits in the middle: look a few pixels into one of them, clear of
+    // the edges (a software renderer enlarges a smaller picture, which softens them).
+    auto square = [&] {
+        const skytest::Image img = shot();
+        return img.at(img.width / 2 + 4, img.height / 2 + 4);
+    };
+    const Pixel before = square();
     floor->materialInstance().textureOffset = {0.5f, 0};  // half a tile: one square over
-    const Pixel moved = centre();
+    const Pixel moved = square();
     floor->materialInstance().textureOffset = {-1.0f, 0};  // a whole tile: as it was
-    const Pixel whole = centre();
+    const Pixel whole = square();
     EXPECT_GT(std::abs(brightness(before) - brightness(moved)), 300);
     EXPECT_NEAR(brightness(whole), brightness(before), 12);
 }
@@ -170,6 +176,52 @@ TEST_F(Picture, TheOverlayBlendsOverTheViewAndFollowsItsTextures) {
     img = shot();
     EXPECT_EQ(img.at(10, 10), (Pixel{255, 0, 0, 255})) << "uploaded again after the update";
     gTestQuads.clear();
+}
+
+// A software renderer may draw the world smaller and enlarge it: the world keeps its place and
+// size on the screen, and the overlay is drawn at the screen's own pixels, edges exact.
+TEST_F(Picture, AWorldDrawnSmallerFillsTheScreenAndTheOverlayStaysSharp) {
+    app.loadBuilt([](platform::Scene& s) {
+        lookDown(s);
+        place(s, "sphere", "lamp", {0, 0, 0}, {4, 4, 4}).color = {1, 0, 1, 1};
+    });
+    auto& renderer = *app.engine().module<platform::Renderer>();
+    auto magentaBox = [](const skytest::Image& img) {
+        int minX = img.width, maxX = -1, minY = img.height, maxY = -1;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x)
+                if (const Pixel p = img.at(x, y); p[0] > 200 && p[1] < 60 && p[2] > 200)
+                    minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y),
+                    maxY = std::max(maxY, y);
+        return std::array<int, 4>{minX, minY, maxX, maxY};
+    };
+    renderer.setRenderScale(1);
+    const auto full = magentaBox(shot());
+    ASSERT_GT(full[2] - full[0], 20) << "the ball is seen";
+
+    platform::OverlayQuad bar;
+    bar.min = {37, 5};
+    bar.max = {83, 15};
+    bar.texture = app.engine().module<platform::Overlay>()->addTexture(1, 1, {0, 255, 0, 255});
+    gTestQuads = {bar};
+    renderer.setRenderScale(0.5f);
+    const skytest::Image img = shot();
+    gTestQuads.clear();
+    ASSERT_EQ(img.width, 160);
+    ASSERT_EQ(img.height, 120);
+    const auto half = magentaBox(img);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(half[i], full[i], 2) << "edge " << i << " of the ball";
+    const Pixel green{0, 255, 0, 255};
+    for (const int y : {5, 10, 14}) {
+        EXPECT_EQ(img.at(37, y), green);
+        EXPECT_EQ(img.at(82, y), green);
+        EXPECT_NE(img.at(36, y), green) << "the bar ends where it was placed";
+        EXPECT_NE(img.at(83, y), green);
+    }
+    EXPECT_NE(img.at(60, 15), green);
+
+    renderer.setRenderScale(0.1f);
+    EXPECT_EQ(renderer.renderScale(), 0.5f) << "a scale too small is refused";
 }
 
 TEST_F(Picture, TheCameraDrawsOnlyTheLayersOfItsMask) {

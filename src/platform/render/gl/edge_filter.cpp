@@ -15,14 +15,15 @@ void main() {
 
 const char* kFragment = R"(
 uniform sampler2D uPicture;
-uniform vec2 uTexel;
+uniform vec2 uTexel;   // one of the picture's pixels
+uniform vec2 uScreen;  // one of the screen's pixels
 out vec4 fragColor;
 
 float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 vec3 at(vec2 uv) { return texture(uPicture, uv).rgb; }
 
 void main() {
-    vec2 uv = gl_FragCoord.xy * uTexel;
+    vec2 uv = gl_FragCoord.xy * uScreen;
     vec3 centre = at(uv);
     float m = luma(centre);
     float n = luma(at(uv + vec2(0.0, uTexel.y))), s = luma(at(uv - vec2(0.0, uTexel.y)));
@@ -51,10 +52,11 @@ EdgeFilter::EdgeFilter() : shader_("edge filter", kVertex, kFragment) { glGenVer
 
 EdgeFilter::~EdgeFilter() { glDeleteVertexArrays(1, &vao_); }
 
-void EdgeFilter::draw(unsigned texture, int width, int height) {
+void EdgeFilter::draw(unsigned texture, int pictureWidth, int pictureHeight, int width, int height) {
     shader_.use();
     shader_.set("uPicture", 0);
-    shader_.set("uTexel", Vec2(1.0f / float(width), 1.0f / float(height)));
+    shader_.set("uTexel", Vec2(1.0f / float(pictureWidth), 1.0f / float(pictureHeight)));
+    shader_.set("uScreen", Vec2(1.0f / float(width), 1.0f / float(height)));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glDisable(GL_DEPTH_TEST);

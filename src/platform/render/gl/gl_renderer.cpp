@@ -3,6 +3,7 @@
 #include "platform/render/gl/gl_api.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/render/gl/edge_filter.hpp"
@@ -83,12 +84,12 @@ void GlRenderer::draw(const Scene& scene, const RenderSettings& settings, const 
     skyPass_->draw(frame_);
     meshPass_->drawGlass(frame_, *meshes_, *textures_, *shadowMap_);
     effectsPass_->draw(frame_, *textures_);
-    drawInsets(scene, settings, width, height);
+    drawInsets(scene, settings, target_.drawWidth(), target_.drawHeight());
     if (edgeFilter_ && target_.pictureTexture()) {
-        // The world's edges are smoothed on the way to the shown picture; the UI goes on after,
-        // as sharp as it was drawn.
+        // The world's edges are smoothed (and the world enlarged) on the way to the shown
+        // picture; the UI goes on after, at the screen's size and as sharp as it was drawn.
         target_.bindResolved();
-        edgeFilter_->draw(target_.pictureTexture(), width, height);
+        edgeFilter_->draw(target_.pictureTexture(), target_.drawWidth(), target_.drawHeight(), width, height);
         if (overlay) overlayPass_->draw(*overlay, width, height);
     } else {
         if (overlay) overlayPass_->draw(*overlay, width, height);
@@ -98,14 +99,17 @@ void GlRenderer::draw(const Scene& scene, const RenderSettings& settings, const 
 }
 
 // Each inset clears its own rectangle to its colour and draws the world it sees (no sky: radars
-// and maps look down on a plain ground).
+// and maps look down on a plain ground). width x height: the picture being drawn.
 void GlRenderer::drawInsets(const Scene& scene, const RenderSettings& settings, int width, int height) {
     const std::vector<CameraView> insets = insetViews(scene);
     if (insets.empty()) return;
     glEnable(GL_SCISSOR_TEST);
     for (const CameraView& camera : insets) {
-        const int x = int(camera.viewport.x * float(width)), y = int(camera.viewport.y * float(height));
-        const int w = int(camera.viewport.z * float(width)), h = int(camera.viewport.w * float(height));
+        // Rounded, so the rectangle lands on the same screen pixels whatever the picture's size.
+        const int x = int(std::lround(camera.viewport.x * float(width)));
+        const int y = int(std::lround(camera.viewport.y * float(height)));
+        const int w = int(std::lround((camera.viewport.x + camera.viewport.z) * float(width))) - x;
+        const int h = int(std::lround((camera.viewport.y + camera.viewport.w) * float(height))) - y;
         if (w <= 0 || h <= 0) continue;
         takeInsetSnapshot(scene, settings, camera, w, h, frame_.lighting.shadowViewProjection, inset_);
         inset_.time = frame_.time;

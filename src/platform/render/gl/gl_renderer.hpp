@@ -49,6 +49,12 @@ public:
     [[nodiscard]] bool software() const { return software_; }
     // Texels across the sun's shadow map (a new map when it changes).
     void setShadowResolution(int texels);
+    // The share of each side a software renderer draws the world at before the edge filter
+    // enlarges it to the screen (1: the screen's size); the UI is drawn at the screen's size.
+    // A graphics card always draws at the screen's size.
+    void setRenderScale(float scale) {
+        if (software_) target_.setScale(scale);
+    }
 
 private:
     explicit GlRenderer(std::unique_ptr<GlWindow> window);

@@ -61,25 +61,39 @@ void RenderTarget::bind(int width, int height) {
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     const int samples = std::clamp(wantedSamples_, 0, int(maxSamples));
-    if (!framebuffer_ || width != width_ || height != height_ || samples != samples_) {
+    // A multisampled picture resolves only at its own size.
+    const float scale = samples == 0 ? std::clamp(wantedScale_, 0.0f, 1.0f) : 1.0f;
+    // Smaller sides are even, so the screen's middle falls between two of the picture's pixels
+    // and the enlarged halves stay alike.
+    auto side = [scale](int full) {
+        return scale >= 1 ? full : std::clamp(2 * int(float(full) * scale * 0.5f + 0.5f), 1, full);
+    };
+    const int drawWidth = side(width), drawHeight = side(height);
+    if (!framebuffer_ || width != width_ || height != height_ || samples != samples_ || drawWidth != drawWidth_ ||
+        drawHeight != drawHeight_) {
         release();
         width_ = width;
         height_ = height;
+        drawWidth_ = drawWidth;
+        drawHeight_ = drawHeight;
         samples_ = samples;
-        color_ = samples_ == 0 ? makeColorTexture(width, height) : makeRenderbuffer(GL_RGBA8, samples_, width, height);
-        depth_ = makeRenderbuffer(GL_DEPTH_COMPONENT24, samples_, width, height);
-        framebuffer_ = makeFramebuffer(color_, samples_ == 0, depth_, width, height);
+        color_ = samples_ == 0 ? makeColorTexture(drawWidth, drawHeight)
+                               : makeRenderbuffer(GL_RGBA8, samples_, drawWidth, drawHeight);
+        depth_ = makeRenderbuffer(GL_DEPTH_COMPONENT24, samples_, drawWidth, drawHeight);
+        framebuffer_ = makeFramebuffer(color_, samples_ == 0, depth_, drawWidth, drawHeight);
         resolvedColor_ = makeRenderbuffer(GL_RGBA8, 0, width, height);
         resolved_ = makeFramebuffer(resolvedColor_, false, 0, width, height);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, width_, height_);
+    glViewport(0, 0, drawWidth_, drawHeight_);
 }
 
 void RenderTarget::resolve() {
+    const bool same = drawWidth_ == width_ && drawHeight_ == height_;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, drawWidth_, drawHeight_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                      same ? GL_NEAREST : GL_LINEAR);
 }
 
 void RenderTarget::bindResolved() {
