@@ -64,6 +64,7 @@ std::unique_ptr<GlRenderer> GlRenderer::open(const WindowOptions& options, std::
 }
 
 void GlRenderer::setShadowResolution(int texels) {
+    if (software_) texels /= 2;  // as at opening, whichever quality is asked for
     if (texels == shadowFit_.resolution) return;
     shadowFit_.resolution = texels;
     shadowMap_ = std::make_unique<ShadowMap>(texels);

@@ -47,7 +47,8 @@ public:
     // The driver draws on the processor (Mesa's llvmpipe and its kind): every pixel shaded costs,
     // so edges are smoothed by a filter over the picture when it is drawn one sample a pixel.
     [[nodiscard]] bool software() const { return software_; }
-    // Texels across the sun's shadow map (a new map when it changes).
+    // Texels across the sun's shadow map (a new map when it changes); half as many across on a
+    // software renderer.
     void setShadowResolution(int texels);
     // The share of each side a software renderer draws the world at before the edge filter
     // enlarges it to the screen (1: the screen's size); the UI is drawn at the screen's size.
