@@ -35,8 +35,9 @@ async function outcomeOf(page, timeout) {
   }));
 }
 
-// The share of pixels that differ clearly between two screenshots (PNG buffers) of one size.
-async function changedShare(page, a, b) {
+// Two screenshots (PNG buffers of one size), decoded in the page: the share of pixels that differ
+// clearly between them, and how many distinct colours the second has (many: not blank).
+async function compare(page, a, b) {
   return page.evaluate(async ([pa, pb]) => {
     const load = async (b64) => {
       const img = new Image();
@@ -49,26 +50,13 @@ async function changedShare(page, a, b) {
     };
     const [x, y] = [await load(pa), await load(pb)];
     let changed = 0;
-    for (let i = 0; i < x.length; i += 4)
-      if (Math.abs(x[i] - y[i]) + Math.abs(x[i + 1] - y[i + 1]) + Math.abs(x[i + 2] - y[i + 2]) > 60) changed++;
-    return changed / (x.length / 4);
-  }, [a.toString('base64'), b.toString('base64')]);
-}
-
-// Not blank: many distinct colours over the picture.
-async function distinctColours(page, png) {
-  return page.evaluate(async (b64) => {
-    const img = new Image();
-    img.src = 'data:image/png;base64,' + b64;
-    await img.decode();
-    const c = new OffscreenCanvas(img.width, img.height);
-    const g = c.getContext('2d');
-    g.drawImage(img, 0, 0);
-    const d = g.getImageData(0, 0, img.width, img.height).data;
     const seen = new Set();
-    for (let i = 0; i < d.length; i += 4) seen.add((d[i] >> 3) << 10 | (d[i + 1] >> 3) << 5 | (d[i + 2] >> 3));
-    return seen.size;
-  }, png.toString('base64'));
+    for (let i = 0; i < x.length; i += 4) {
+      if (Math.abs(x[i] - y[i]) + Math.abs(x[i + 1] - y[i + 1]) + Math.abs(x[i + 2] - y[i + 2]) > 60) changed++;
+      seen.add((y[i] >> 3) << 10 | (y[i + 1] >> 3) << 5 | (y[i + 2] >> 3));
+    }
+    return { changed: changed / (x.length / 4), colours: seen.size };
+  }, [a.toString('base64'), b.toString('base64')]);
 }
 
 async function touch(cdp, type, point) {
@@ -117,14 +105,13 @@ async function tap(cdp, point) {
   await page.waitForTimeout(5000);  // the countdown
   const still = await page.screenshot();
   await page.waitForTimeout(1500);
-  const idle = await changedShare(page, still, await page.screenshot());
+  const idle = (await compare(page, still, await page.screenshot())).changed;
   const before = await page.screenshot();
   await touch(cdp, 'touchStart', kGasPedal);
   await page.waitForTimeout(2500);
   const driving = await page.screenshot({ path: path.join(outDir, 'driving.png') });
   await touch(cdp, 'touchEnd', kGasPedal);
-  const driven = await changedShare(page, before, driving);
-  const colours = await distinctColours(page, driving);
+  const { changed: driven, colours } = await compare(page, before, driving);
   console.log(`gas pedal held: ${(driven * 100).toFixed(1)} % of the picture changed (${(idle * 100).toFixed(1)} % with ` +
               `nothing held); the driving view has ${colours} colours (${path.join(outDir, 'driving.png')})`);
   if (colours < 200) fail('the driving view is blank or nearly so');
@@ -135,7 +122,7 @@ async function tap(cdp, point) {
   await tap(cdp, kPauseButton);
   await page.waitForTimeout(1500);
   const paused = await page.screenshot({ path: path.join(outDir, 'paused.png') });
-  const panel = await changedShare(page, beforePause, paused);
+  const panel = (await compare(page, beforePause, paused)).changed;
   console.log(`pause button tapped: ${(panel * 100).toFixed(1)} % of the picture changed (${path.join(outDir, 'paused.png')})`);
   if (!(panel > 0.15)) fail('tapping the pause button showed no pause panel');
 
