@@ -52,6 +52,13 @@ void frame() {
 
 std::string pageQuery() { return emscripten_run_script_string("location.search"); }
 
+// An address or an option the game cannot take: said on stderr and in the page.
+int refuse(const std::string& why) {
+    std::fprintf(stderr, "skyramp: %s\n", why.c_str());
+    ended("error", 2, why);
+    return 2;
+}
+
 }  // namespace
 
 int main() {
@@ -60,18 +67,10 @@ int main() {
     std::vector<std::string> args = {"--assets",  kAssetsFolder,           "--data-dir", kDataFolder,
                                      "--width",   std::to_string(width),   "--height",   std::to_string(height)};
     const app::PageArguments page = app::argumentsFromQuery(pageQuery());
-    if (!page.error.empty()) {
-        std::fprintf(stderr, "skyramp: %s\n", page.error.c_str());
-        ended("error", 2, page.error);
-        return 2;
-    }
+    if (!page.error.empty()) return refuse(page.error);
     args.insert(args.end(), page.args.begin(), page.args.end());
     app::ParseResult parsed = app::parseOptions(args);
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "skyramp: %s\n", parsed.error.c_str());
-        ended("error", 2, parsed.error);
-        return 2;
-    }
+    if (!parsed.error.empty()) return refuse(parsed.error);
     gOptions = std::move(parsed.options);
     gRun = std::make_unique<app::GameRun>(gOptions);
     // 0: on the browser's animation frames. Not an endless loop: main returns and the page lives on.

@@ -90,7 +90,6 @@ key Enter
 wait 4
 )";
 
-// Taps in the pixels of the 1280 x 720 headless screen.
 // Taps on the buttons where they are drawn; the swipe and the finger on the gas pedal in the
 // pixels of the 1280 x 720 headless screen.
 const std::string kTapsOnly = e2e::firstStartByTaps() + R"(wait 3
