@@ -13,9 +13,11 @@ def build(c):
         c.turn(side * 45, 22, width=9, wall=True, coins=2)
         c.deck(12, 40, width=9)
         c.walls(0, 12, width=9)
-    c.deck(40, 80)
-    c.clock(12)
-    c.checkpoint(24, 80)
+    # The run-up out of the canal is long enough for the slowest car to clear the gap, from the
+    # canal and from the checkpoint alike.
+    c.deck(70, 80)
+    c.checkpoint(6, 80)
+    c.clock(30)
     c.jump("ramp_medium", 14, "landing_small", 85, coins=3)
     c.deck(90, 95)
     c.coin_row(10, 70, 5)
