@@ -46,7 +46,7 @@ float speedOf(const platform::GameObject& object) {
 // A coin or clock taken: it stops colliding at once, spins up 25 units in a second and goes.
 void sendPickupAway(platform::GameObject& pickup) {
     if (auto* box = pickup.getComponent<platform::BoxCollider>()) box->setEnabled(false);
-    if (auto* spin = pickup.getComponent<platform::TweenRotation>()) spin->duration = 1;
+    if (auto* spin = pickup.getComponentInChildren<platform::TweenRotation>()) spin->duration = 1;
     const platform::Vec3 from = pickup.transform().localPosition();
     auto& rise = pickup.addComponent<platform::TweenPosition>();
     rise.from = from;

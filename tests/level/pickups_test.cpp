@@ -6,6 +6,7 @@
 #include "level/game_manager_script.hpp"
 #include "level/ui_controller.hpp"
 #include "platform/anim/animator.hpp"
+#include "platform/anim/tween_rotation.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/data/scene_loader.hpp"
 #include "platform/physics/box_collider.hpp"
@@ -52,6 +53,12 @@ TEST(Pickups, CoinsAndClocksPayOnceAndFlyOff) {
         }
         const Vec3 at{0, 5, 0};
         platform::Ref<GameObject> pickup = &place(rig, c.prefab, at);
+        auto* spin = pickup->getComponentInChildren<platform::TweenRotation>();
+        ASSERT_TRUE(spin);
+        rig.app.stepSeconds(0.3);
+        // The model spins; the trigger stands still (a moving one costs the physics every step).
+        EXPECT_EQ(pickup->transform().rotation(), platform::Quat(1, 0, 0, 0));
+        EXPECT_NE(spin->transform().rotation(), platform::Quat(1, 0, 0, 0));
 
         driver->transform().setPosition(at);
         rig.app.step(2);
@@ -60,6 +67,7 @@ TEST(Pickups, CoinsAndClocksPayOnceAndFlyOff) {
         EXPECT_FLOAT_EQ(rig.gm->Level_clockTime, 60 + c.extraSeconds);
         ASSERT_TRUE(pickup);
         EXPECT_FALSE(pickup->getComponent<platform::BoxCollider>()->enabled()) << "stops colliding at once";
+        EXPECT_FLOAT_EQ(spin->duration, 1.0f) << "spins up";
 
         rig.app.stepSeconds(0.5);  // about half-way up, still paid once
         EXPECT_NEAR(pickup->transform().position().y, at.y + 12.5f, 1.0f);
