@@ -89,7 +89,8 @@ void GlRenderer::draw(const Scene& scene, const RenderSettings& settings, const 
     if (edgeFilter_ && target_.pictureTexture()) {
         // The world's edges are smoothed (and the world enlarged) on the way to the shown
         // picture; the UI goes on after, at the screen's size and as sharp as it was drawn.
-        target_.bindResolved();
+        const ScreenSize window = window_->drawableSize();
+        target_.bindResolved(window.width, window.height);
         edgeFilter_->draw(target_.pictureTexture(), target_.drawWidth(), target_.drawHeight(), width, height);
         if (overlay) overlayPass_->draw(*overlay, width, height);
     } else {

@@ -89,6 +89,7 @@ void RenderTarget::bind(int width, int height) {
 }
 
 void RenderTarget::resolve() {
+    inWindow_ = false;
     const bool same = drawWidth_ == width_ && drawHeight_ == height_;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_);
@@ -96,14 +97,15 @@ void RenderTarget::resolve() {
                       same ? GL_NEAREST : GL_LINEAR);
 }
 
-void RenderTarget::bindResolved() {
-    glBindFramebuffer(GL_FRAMEBUFFER, resolved_);
+void RenderTarget::bindResolved(int windowWidth, int windowHeight) {
+    inWindow_ = windowWidth == width_ && windowHeight == height_;
+    glBindFramebuffer(GL_FRAMEBUFFER, inWindow_ ? 0 : resolved_);
     glViewport(0, 0, width_, height_);
 }
 
 void RenderTarget::read(std::vector<std::uint8_t>& rgba) const {
     std::vector<std::uint8_t> upsideDown(size_t(width_) * size_t(height_) * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, inWindow_ ? 0 : resolved_);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
     // GL's rows start at the bottom; files start at the top.
@@ -116,6 +118,7 @@ void RenderTarget::read(std::vector<std::uint8_t>& rgba) const {
 }
 
 void RenderTarget::present(int windowWidth, int windowHeight) const {
+    if (inWindow_) return;
     const float scale = std::min(float(windowWidth) / float(width_), float(windowHeight) / float(height_));
     const int w = int(float(width_) * scale + 0.5f), h = int(float(height_) * scale + 0.5f);
     const int x = (windowWidth - w) / 2, y = (windowHeight - h) / 2;
