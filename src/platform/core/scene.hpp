@@ -120,9 +120,34 @@ private:
     // or in a live scene without includeInactive those active in the hierarchy.
     template <class T, class F>
     void forEachClassOf(bool includeInactive, F&& f) const {
+        ClassSieve& sieve = sieveOf<T>();
+        settle<T>(sieve);
         const auto& lists = includeInactive || !live_ ? byClass_ : activeByClass_;
-        for (const auto& list : lists)
-            if (!list.empty() && componentAs<T>(list.front())) f(list);
+        for (const size_t id : sieve.matching)
+            if (id < lists.size() && !lists[id].empty()) f(lists[id]);
+    }
+    // Which class ids are Ts, for every scene: a class is settled the first time a find of T
+    // sees one of its components (what it is takes an instance to tell), so a find walks the
+    // classes of T and those it has not met yet, not the hundred-odd classes of the game.
+    struct ClassSieve {
+        std::vector<size_t> matching;   // ascending
+        std::vector<size_t> unsettled;  // none of its components seen yet
+        size_t scanned = 0;             // ids below it are in one of the two
+    };
+    template <class T>
+    [[nodiscard]] static ClassSieve& sieveOf() {
+        static ClassSieve sieve;
+        return sieve;
+    }
+    template <class T>
+    void settle(ClassSieve& sieve) const {
+        for (; sieve.scanned < byClass_.size(); ++sieve.scanned) sieve.unsettled.push_back(sieve.scanned);
+        std::erase_if(sieve.unsettled, [&](size_t id) {
+            if (id >= byClass_.size() || byClass_[id].empty()) return false;
+            if (componentAs<T>(byClass_[id].front()))
+                sieve.matching.insert(std::upper_bound(sieve.matching.begin(), sieve.matching.end(), id), id);
+            return true;
+        });
     }
     // Keeps the active lists as `root` (and what below it follows it) switches on or off.
     void activityChanged(GameObject& root, bool nowActive);

@@ -262,6 +262,30 @@ TEST_F(Lifecycle, FindsByTypeFollowEverySwitchOnAndOff) {
     EXPECT_EQ(app.scene().findObjectsOfType<Recorder>(/*includeInactive=*/true).size(), 6u);
 }
 
+class Shape : public platform::Component {};
+class Square : public Shape {};
+class Circle : public Shape {};
+SKYRAMP_COMPONENT(Square)
+SKYRAMP_COMPONENT(Circle)
+
+// A find by a base class remembers which classes are of it, and still meets classes whose first
+// component comes after it first looked, in this scene or the next.
+TEST_F(Lifecycle, FindsByABaseClassMeetClassesMadeLater) {
+    app.loadBuilt([](platform::Scene&) {});
+    EXPECT_EQ(app.scene().findObjectOfType<Shape>(), nullptr);
+    app.scene().create("Square").addComponent<Square>();
+    EXPECT_EQ(app.scene().findObjectsOfType<Shape>().size(), 1u);
+    app.loadBuilt([](platform::Scene& s) {
+        s.create("Circle").addComponent<Circle>();
+        s.create("Square").addComponent<Square>();
+    });
+    const auto shapes = app.scene().findObjectsOfType<Shape>();
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_EQ(shapes[0]->gameObject().name(), "Circle") << "in scene order, whatever the class";
+    EXPECT_EQ(app.scene().findObjectsOfType<Square>().size(), 1u);
+    EXPECT_EQ(app.scene().findObjectOfType<Circle>()->gameObject().name(), "Circle");
+}
+
 // A destroy frees only what it names; the scene's lists of everything keep their order through
 // many destroys (and the compaction that follows them), for the finds and for new objects.
 TEST_F(Lifecycle, ManyDestroysLeaveTheRestFoundInSceneOrder) {
