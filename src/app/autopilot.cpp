@@ -92,12 +92,11 @@ void Autopilot::beforeFrame() {
     }
     // A start or brief panel waits for its "Ok", pressed once the panel has come in.
     const double now = platform::time().realtimeSinceStartup;
-    for (const auto& panel : {level->levelStartPanel, level->briefPanel, level->MideBriefPanel})
-        if (shown(panel)) {
-            if (briefSeen_ < 0) briefSeen_ = now;
-            if (mayPress && now - briefSeen_ >= kPressGap) pressButton(*panel, "Ok");
-            return;
-        }
+    if (platform::GameObject* panel = level->heldBy()) {
+        if (briefSeen_ < 0) briefSeen_ = now;
+        if (mayPress && now - briefSeen_ >= kPressGap) pressButton(*panel, "Ok");
+        return;
+    }
     briefSeen_ = -1;
     // The intro hands over by showing the in-game controls; the tutorial and pauses freeze time.
     if (!driver_ && shown(level->InGameUI)) {

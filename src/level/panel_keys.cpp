@@ -14,14 +14,13 @@ void PanelKeys::describe(platform::Describe<PanelKeys>&) {}
 SKYRAMP_COMPONENT(PanelKeys)
 
 void PanelKeys::update() {
-    if (!platform::input().keyDown(platform::Key::Space)) return;
+    platform::Input& in = platform::input();
+    const bool back = in.backKeyDown();
+    if (!back && !in.keyDown(platform::Key::Space)) return;
     const UIController* ui = gameObject().getComponent<UIController>();
-    if (!ui) return;
-    for (const auto& panel : {ui->levelStartPanel, ui->briefPanel, ui->MideBriefPanel})
-        if (panel && panel->activeInHierarchy()) {
-            platform::ui().submit();  // the panel's button is its screen's default
-            return;
-        }
+    if (!ui || !ui->heldBy()) return;
+    if (back) in.useBackKey();  // answered here, even mid-animation: the exit prompt leaves it
+    platform::ui().submit();    // the panel's button is its screen's default
 }
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #pragma once
-// Space on the panels that hold the game for their one button (the start, brief and mid-level
-// brief panels): it presses that button, as Enter and a pad's A do through the focus. In play
-// Space is the handbrake and the panels leave it alone. On the level scene's panel controller.
+// The keys of the panels that hold the game for their one button (the start, brief and mid-level
+// brief panels). Space presses that button, as Enter and a pad's A do through the focus; in play
+// Space is the handbrake and the panels leave it alone. The back key (Escape, a pad's B) presses
+// it too: the button is the only way on, and no exit prompt opens over a panel that holds the
+// game. On the level scene's panel controller.
 #include "platform/core/component.hpp"
 
 namespace platform {

@@ -24,7 +24,7 @@ void PauseKeys::update() {
         return;
     }
     // Only where the pause button itself is: in play, with no other panel holding the game.
-    if (ui->InGameUI && ui->InGameUI->activeInHierarchy() && !platform::paused()) {
+    if (ui->InGameUI && ui->InGameUI->activeInHierarchy() && !platform::paused() && !ui->heldBy()) {
         in.useBackKey();
         ui->PauseGame();
     }

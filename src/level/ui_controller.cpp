@@ -266,6 +266,12 @@ void UIController::StartLevel() {
     show(levelStartPanel, false);
 }
 
+platform::GameObject* UIController::heldBy() const {
+    for (const auto& panel : {levelStartPanel, briefPanel, MideBriefPanel})
+        if (panel && panel->activeInHierarchy()) return panel.get();
+    return nullptr;
+}
+
 void UIController::BriefEndOk() {
     show(MideBriefPanel, false);
     freeze_.release();

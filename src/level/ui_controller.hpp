@@ -89,6 +89,9 @@ public:
     void CheckPointStart();
     void UpdateLevelNo(int i);
     void UpdateDriftPoints();
+    // The start, brief or mid-level brief panel when one is up: it holds the game until its one
+    // button is pressed. Else nullptr.
+    [[nodiscard]] platform::GameObject* heldBy() const;
 
     // ---- a crash past a checkpoint: the restart there, and the revive offer ----
     // Both do nothing once the run has ended, and one restart is all a scene gives.

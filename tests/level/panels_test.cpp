@@ -1,5 +1,6 @@
-// The in-game panels and labels of the real level scene: pause and resume, the air-rotation
-// easing of the first levels, drift points, coin gifts and the guarded ad steps.
+// The in-game panels and labels of the real level scene: pause and resume, the back key over
+// the panels that hold the game, the air-rotation easing of the first levels, drift points, coin
+// gifts and the guarded ad steps.
 #include <gtest/gtest.h>
 
 #include "level/game_manager_script.hpp"
@@ -100,6 +101,56 @@ TEST(Panels, EscapeAndThePadsStartPauseAndResumeOnlyInPlay) {
     ui.LevelFailed();
     escape();
     EXPECT_FALSE(ui.PausePanel->activeSelf()) << "an end panel is no place to pause";
+}
+
+// The panels that hold the game until their one button: the back key (Escape or a pad's B)
+// presses that button, the way on, and opens no exit prompt or pause over them.
+TEST(Panels, TheBackKeyOverAPanelThatHoldsTheGamePressesItsButton) {
+    using platform::InputEvent;
+    struct Held {
+        const char* name;
+        int level;
+        bool returning;  // has seen the control tutorial: no start panel
+        platform::Ref<platform::GameObject> game::UIController::*panel;
+    };
+    const Held panels[] = {{"start panel", 1, false, &game::UIController::levelStartPanel},
+                           {"brief", 17, true, &game::UIController::briefPanel},
+                           {"mid-level brief", 19, true, &game::UIController::MideBriefPanel}};
+    const std::pair<InputEvent, InputEvent> backKeys[] = {
+        {InputEvent::keyDown(platform::Key::Escape), InputEvent::keyUp(platform::Key::Escape)},
+        {InputEvent::controllerButtonDown(platform::ControllerButton::B), InputEvent::controllerButtonUp(platform::ControllerButton::B)}};
+    for (const Held& held : panels)
+        for (const auto& [press, release] : backKeys) {
+            SCOPED_TRACE(held.name);
+            SCOPED_TRACE(press.key == platform::Key::Escape ? "Escape" : "B");
+            LevelFixture fx(held.level, 0, [&] {
+                if (held.returning) platform::store().setInt(progress::kTutorialSeen, 1);
+            });
+            game::UIController& ui = fx.ui();
+            platform::GameObject& panel = *(ui.*held.panel);
+            if (&panel == ui.MideBriefPanel.get()) {
+                fx.skipIntro();
+                panel.setActive(true);  // as the aircraft's briefing point opens it
+                fx.app().stepSeconds(0.5);
+            } else {
+                fx.app().stepSeconds(skytest::kIntroSeconds + 0.5);
+            }
+            ASSERT_TRUE(panel.activeSelf());
+            skytest::stepWith(fx.app(), {press});
+            skytest::stepWith(fx.app(), {release});
+            EXPECT_FALSE(panel.activeSelf());
+            EXPECT_TRUE(ui.InGameUI->activeSelf());
+            EXPECT_FALSE(ui.PausePanel->activeSelf());
+            EXPECT_FALSE(platform::findObjectOfType<game::ExitPrompt>()->exitcall) << "no exit prompt over it";
+            EXPECT_FALSE(platform::paused());
+            if (held.level == 17) {
+                EXPECT_EQ(platform::store().getInt(progress::briefSeenKey(17)), 1) << "read, as its OK";
+            }
+            if (!held.returning) {
+                fx.app().stepSeconds(0.6);
+                EXPECT_TRUE(ui.TutorialPanel->activeSelf()) << "its button starts the tutorial";
+            }
+        }
 }
 
 TEST(Panels, TheFirstLevelsOfModesOneAndTwoEaseTheAirRotation) {
