@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/camera/camera.hpp"
+#include "platform/core/pause.hpp"
 #include "platform/core/scene.hpp"
 
 namespace platform {
@@ -22,6 +23,7 @@ CameraView viewOf(const Camera& camera) {
 }
 
 std::vector<CameraView> insetViews(const Scene& scene) {
+    if (paused()) return {};
     const Camera* main = Camera::main();
     std::vector<const Camera*> insets;
     for (const Camera* camera : scene.findObjectsOfType<Camera>())

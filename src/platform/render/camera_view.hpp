@@ -2,6 +2,8 @@
 // Where the picture is taken from: the main camera (Camera::main), else any object tagged
 // "MainCamera" with the default lens, else a view from behind and above the origin. Other
 // enabled cameras draw insets over it (a radar, a map): each in its viewport, in rising depth.
+// While the game is held (a panel, dialog or ad stands over it) no inset is drawn: the world
+// picture is drawn under the UI, and a sharp radar showing through a panel looks broken.
 #include <vector>
 
 #include "platform/core/math.hpp"
@@ -29,7 +31,8 @@ struct CameraView {
 
 [[nodiscard]] CameraView findCameraView(const Scene& scene);
 [[nodiscard]] CameraView viewOf(const Camera& camera);
-// The insets: every enabled camera on an active object but the main one, lowest depth first.
+// The insets: every enabled camera on an active object but the main one, lowest depth first;
+// none while the game is held.
 [[nodiscard]] std::vector<CameraView> insetViews(const Scene& scene);
 
 }  // namespace platform
