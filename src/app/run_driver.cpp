@@ -49,11 +49,6 @@ std::optional<int> RunDriver::frame(platform::Engine& engine, platform::ManualCl
     if (frameStats_) frameStats_->frameStarted();
     engine.frame();
     if (frameStats_) frameStats_->frameEnded(engine.scenes().loadedCount());
-    if (!manualClock && options_.headless) {
-        // Without a window there is no vsync to pace us: keep real-time runs near 60 fps.
-        nextFrame_ += kHeadlessFrame;
-        std::this_thread::sleep_until(nextFrame_);
-    }
     if (auto* renderer = engine.module<platform::Renderer>(); renderer && renderer->failedScreenshots() > 0) {
         std::fprintf(stderr, "skyramp: stopped: a screenshot could not be written\n");
         return 2;
@@ -63,6 +58,12 @@ std::optional<int> RunDriver::frame(platform::Engine& engine, platform::ManualCl
         return 3;
     }
     if (stopRuleHolds(engine)) return finalStatus();
+    if (!manualClock && options_.headless) {
+        // Without a window there is no vsync to pace us: keep real-time runs near 60 fps. The
+        // last frame does not wait, as nothing comes after it.
+        nextFrame_ += kHeadlessFrame;
+        std::this_thread::sleep_until(nextFrame_);
+    }
     return std::nullopt;
 }
 
