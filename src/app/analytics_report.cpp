@@ -1,6 +1,5 @@
 #include "app/analytics_report.hpp"
 
-#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -8,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "platform/core/number_text.hpp"
 #include "platform/services/analytics.hpp"
 
 namespace app {
@@ -23,9 +23,7 @@ int levelOf(const std::string& value) {
     constexpr std::string_view kPrefix = "Level";
     if (value.size() <= kPrefix.size() || value.compare(0, kPrefix.size(), kPrefix) != 0) return 0;
     int level = 0;
-    const char* end = value.data() + value.size();
-    auto [p, ec] = std::from_chars(value.data() + kPrefix.size(), end, level);
-    return ec == std::errc() && p == end ? level : 0;
+    return platform::parseNumber(std::string_view(value).substr(kPrefix.size()), level) ? level : 0;
 }
 
 std::string percent(int part, int whole) {

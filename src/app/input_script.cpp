@@ -1,7 +1,6 @@
 #include "app/input_script.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -23,12 +22,6 @@ namespace app {
 namespace {
 
 bool toNumber(const std::string& s, double& out) { return platform::parseNumber(s, out) && std::isfinite(out); }
-
-bool toInt(const std::string& s, long long& out) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && p == end;
-}
 
 // Beyond these a wait or a coordinate is a typing slip, not a plan (and a frame count could
 // overflow the frame counter).
@@ -76,7 +69,7 @@ std::string seconds(const std::vector<std::string>& a) {
 }
 std::string frameCount(const std::vector<std::string>& a) {
     long long n;
-    if (!toInt(a[0], n) || n < 0 || n > kMaxFrames)
+    if (!platform::parseNumber(a[0], n) || n < 0 || n > kMaxFrames)
         return "expects a whole number of frames up to 1000000000, got " + inQuotes(a[0]);
     return "";
 }
@@ -232,7 +225,7 @@ bool ScriptRunner::run(const ScriptCommand& c) {
         untilFrame_ = t.frameCount + 1;
     } else if (c.name == "frames") {
         long long frames = 0;
-        toInt(a[0], frames);
+        (void)platform::parseNumber(a[0], frames);  // checked when the script was read
         untilFrame_ = t.frameCount + frames;
     } else if (c.name == "key" || c.name == "key-down" || c.name == "key-up") {
         const platform::Key k = *platform::keyFromName(a[0]);
@@ -264,7 +257,8 @@ bool ScriptRunner::run(const ScriptCommand& c) {
         long long wanted;
         const std::string text = store.getString(a[0], "\x01");
         const std::string actual = text != "\x01" ? text : std::to_string(store.getInt(a[0]));
-        const bool matches = text != "\x01" ? actual == a[1] : toInt(a[1], wanted) && wanted == store.getInt(a[0]);
+        const bool matches =
+            text != "\x01" ? actual == a[1] : platform::parseNumber(a[1], wanted) && wanted == store.getInt(a[0]);
         if (!matches) return fail(c, "expected store key " + a[0] + " = " + a[1] + ", found " + actual);
     } else if (c.name == "quit") {
         platform::engine().quit();

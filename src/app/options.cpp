@@ -1,6 +1,5 @@
 #include "app/options.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -14,12 +13,6 @@ namespace app {
 namespace {
 
 bool parseDouble(const std::string& s, double& out) { return platform::parseNumber(s, out) && std::isfinite(out); }
-
-bool parseInt(const std::string& s, long long& out) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && p == end;
-}
 
 // Beyond this a float clock stops advancing by a frame's time: a run would never reach it.
 constexpr double kMaxSeconds = 100000;
@@ -41,19 +34,19 @@ const std::map<std::string, Flag>& flags() {
         {"--headless", {nullptr, "run without a window or sound device", [](Options& o, const std::string&) { o.headless = true; return std::string(); }}},
         {"--width", {"W", "window width in pixels (default 1280)", [](Options& o, const std::string& v) {
              long long n;
-             if (!parseInt(v, n) || n < 1 || n > 16384) return std::string("expects pixels in 1..16384");
+             if (!platform::parseNumber(v, n) || n < 1 || n > 16384) return std::string("expects pixels in 1..16384");
              o.width = int(n);
              return std::string();
          }}},
         {"--height", {"H", "window height in pixels (default 720)", [](Options& o, const std::string& v) {
              long long n;
-             if (!parseInt(v, n) || n < 1 || n > 16384) return std::string("expects pixels in 1..16384");
+             if (!platform::parseNumber(v, n) || n < 1 || n > 16384) return std::string("expects pixels in 1..16384");
              o.height = int(n);
              return std::string();
          }}},
         {"--msaa", {"N", "samples a pixel for smooth edges: 0 (off, fastest), 2, 4 or 8 (default 4, 0 on a software renderer)", [](Options& o, const std::string& v) {
              long long n;
-             if (!parseInt(v, n) || (n != 0 && n != 2 && n != 4 && n != 8)) return std::string("expects 0, 2, 4 or 8");
+             if (!platform::parseNumber(v, n) || (n != 0 && n != 2 && n != 4 && n != 8)) return std::string("expects 0, 2, 4 or 8");
              o.msaa = int(n);
              return std::string();
          }}},
@@ -72,7 +65,7 @@ const std::map<std::string, Flag>& flags() {
          }}},
         {"--frames", {"N", "stop after N frames", [](Options& o, const std::string& v) {
              long long n;
-             if (!parseInt(v, n) || n < 0) return std::string("expects a whole number >= 0");
+             if (!platform::parseNumber(v, n) || n < 0) return std::string("expects a whole number >= 0");
              o.frames = n;
              return std::string();
          }}},
@@ -128,7 +121,7 @@ const std::map<std::string, Flag>& flags() {
         {"--autopilot", {nullptr, "let the autopilot play: drive the layout's racing line, answer the panels", [](Options& o, const std::string&) { o.autopilot = true; return std::string(); }}},
         {"--autopilot-levels", {"N", "with --autopilot: play N levels in a row, pressing Next between them (default 1)", [](Options& o, const std::string& v) {
              long long n;
-             if (!parseInt(v, n) || n < 1 || n > 90) return std::string("expects a number of levels from 1 to 90");
+             if (!platform::parseNumber(v, n) || n < 1 || n > 90) return std::string("expects a number of levels from 1 to 90");
              o.autopilotLevels = int(n);
              return std::string();
          }}},
@@ -157,13 +150,13 @@ const std::map<std::string, Flag>& flags() {
          }}},
         {"--level", {"N", "open the level scene straight at level N (1-90)", [](Options& o, const std::string& v) {
              long long n;
-             if (!parseInt(v, n) || n < 1 || n > 90) return std::string("expects a level number 1-90");
+             if (!platform::parseNumber(v, n) || n < 1 || n > 90) return std::string("expects a level number 1-90");
              o.level = int(n);
              return std::string();
          }}},
         {"--car", {"I", "drive car I (0-3) in the level scene", [](Options& o, const std::string& v) {
              long long n;
-             if (!parseInt(v, n) || n < 0 || n > 3) return std::string("expects a car index 0-3");
+             if (!platform::parseNumber(v, n) || n < 0 || n > 3) return std::string("expects a car index 0-3");
              o.car = int(n);
              return std::string();
          }}},

@@ -1,7 +1,5 @@
 #include "vehicles/swipejhaz.hpp"
 
-#include <charconv>
-
 #include "frontend/mm_controller.hpp"
 #include "level/game_manager_script.hpp"
 #include "platform/anim/tween_position.hpp"
@@ -9,6 +7,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/number_text.hpp"
 #include "platform/core/statics.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/core/type_registry.hpp"
@@ -188,8 +187,7 @@ std::optional<int> swipejhaz::price(int car) const {
     if (car < 0 || car >= int(TotalCoins.size())) return std::nullopt;
     const std::string& text = TotalCoins[size_t(car)];
     int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+    if (!platform::parseNumber(text, value) || value < 0) return std::nullopt;
     return value;
 }
 

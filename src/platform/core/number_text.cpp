@@ -31,9 +31,19 @@ bool parseWhole(std::string_view text, T& out) {
 }
 #endif
 
+// Every standard library reads integers with from_chars.
+template <typename T>
+bool parseInteger(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    const auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
 }  // namespace
 
 bool parseNumber(std::string_view text, double& out) { return parseWhole(text, out); }
 bool parseNumber(std::string_view text, float& out) { return parseWhole(text, out); }
+bool parseNumber(std::string_view text, int& out) { return parseInteger(text, out); }
+bool parseNumber(std::string_view text, long long& out) { return parseInteger(text, out); }
 
 }  // namespace platform

@@ -8,5 +8,8 @@ namespace platform {
 
 [[nodiscard]] bool parseNumber(std::string_view text, double& out);
 [[nodiscard]] bool parseNumber(std::string_view text, float& out);
+// A whole text as a decimal integer in range ("-" allowed, nothing else around it).
+[[nodiscard]] bool parseNumber(std::string_view text, int& out);
+[[nodiscard]] bool parseNumber(std::string_view text, long long& out);
 
 }  // namespace platform
